@@ -1,0 +1,259 @@
+#include "app/bitmapdecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace BitmapDecoder {
+
+namespace {
+
+constexpr qint64 FileHeaderSize = 14;
+
+// Sizes of the information headers Qt reads: OS/2 1.x core, Windows 3, OS/2 2.x, V4, V5.
+constexpr quint32 CoreHeader = 12;
+constexpr quint32 InfoHeader = 40;
+constexpr quint32 Os2Header = 64;
+constexpr quint32 V4Header = 108;
+constexpr quint32 V5Header = 124;
+
+constexpr quint32 Rgb = 0;
+constexpr quint32 Rle8 = 1;
+constexpr quint32 Rle4 = 2;
+constexpr quint32 BitFields = 3;
+
+struct Header
+{
+    quint32 pixelOffset = 0;
+    quint32 headerSize = 0;
+    qint32 width = 0;
+    qint32 height = 0; // negative for rows stored top-down
+    quint16 planes = 0;
+    quint16 bitCount = 0;
+    quint32 compression = Rgb;
+    quint32 coloursUsed = 0;
+    quint32 alphaMask = 0;
+};
+
+class Bytes
+{
+public:
+    explicit Bytes(const QByteArray &bytes) : data(bytes) {}
+    qint64 size() const { return data.size(); }
+    quint8 u8(qint64 at) const { return quint8(data[at]); }
+    quint16 u16(qint64 at) const { return quint16(u8(at) | u8(at + 1) << 8); }
+    quint32 u32(qint64 at) const { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; }
+
+private:
+    const QByteArray &data;
+};
+
+QString tooShort() { return u"파일이 비트맵 헤더보다 짧습니다."_s; }
+
+std::optional<QString> readHeader(const Bytes &in, Header &h)
+{
+    if (in.size() < FileHeaderSize + 4)
+        return tooShort();
+    if (in.u8(0) != 'B' || in.u8(1) != 'M')
+        return u"비트맵 파일이 아닙니다."_s;
+    h.pixelOffset = in.u32(10);
+    h.headerSize = in.u32(14);
+    if (h.headerSize != CoreHeader && h.headerSize != InfoHeader && h.headerSize != Os2Header
+        && h.headerSize != V4Header && h.headerSize != V5Header)
+        return u"지원하지 않는 비트맵 헤더 형식입니다 (%1바이트)."_s.arg(h.headerSize);
+    if (in.size() < FileHeaderSize + h.headerSize)
+        return tooShort();
+
+    constexpr qint64 at = FileHeaderSize;
+    if (h.headerSize == CoreHeader) {
+        // Qt reads the core header's 16-bit sizes as signed numbers.
+        h.width = qint16(in.u16(at + 4));
+        h.height = qint16(in.u16(at + 6));
+        h.planes = in.u16(at + 8);
+        h.bitCount = in.u16(at + 10);
+        return std::nullopt;
+    }
+    h.width = qint32(in.u32(at + 4));
+    h.height = qint32(in.u32(at + 8));
+    h.planes = in.u16(at + 12);
+    h.bitCount = in.u16(at + 14);
+    h.compression = in.u32(at + 16);
+    h.coloursUsed = in.u32(at + 32);
+    if (h.compression == BitFields && h.headerSize < V4Header
+        && in.size() < FileHeaderSize + h.headerSize + 12)
+        return tooShort();
+    if (h.headerSize >= V4Header)
+        h.alphaMask = in.u32(at + 52);
+    return std::nullopt;
+}
+
+std::optional<QString> checkFormat(const Header &h)
+{
+    const quint16 bits = h.bitCount;
+    const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    const bool knownCompression = h.compression == Rgb || (h.compression == Rle4 && bits == 4)
+        || (h.compression == Rle8 && bits == 8) || (h.compression == BitFields && (bits == 16 || bits == 32));
+    if (h.planes != 1 || !knownDepth)
+        return u"지원하지 않는 색 깊이입니다 (%1비트, 면 %2개)."_s.arg(bits).arg(h.planes);
+    if (!knownCompression)
+        return u"지원하지 않는 압축 방식입니다 (%1비트에 압축 %2)."_s.arg(bits).arg(h.compression);
+
+    const qint64 height = h.height < 0 ? -qint64(h.height) : h.height;
+    if (h.width <= 0 || height == 0)
+        return u"그림의 크기가 잘못되었습니다 (%1 × %2)."_s.arg(h.width).arg(h.height);
+    if (h.width > MaxSide || height > MaxSide || qint64(h.width) * height > MaxPixels)
+        return u"그림이 너무 큽니다 (%1 × %2)."_s.arg(h.width).arg(height);
+    if (h.height < 0 && (h.compression == Rle4 || h.compression == Rle8))
+        return u"압축된 그림은 위에서 아래로 저장될 수 없습니다."_s;
+    if (bits <= 8 && h.coloursUsed > (1u << bits))
+        return u"색상표가 너무 깁니다 (%1비트에 %2색)."_s.arg(bits).arg(h.coloursUsed);
+    return std::nullopt;
+}
+
+QString truncatedPixels() { return u"픽셀 데이터가 잘려 있습니다."_s; }
+
+// Follows a run-length encoded stream the way the decoder will, and accepts it only if every
+// run stays inside the image and the stream ends with its end-of-bitmap code.
+std::optional<QString> checkRunLengths(const Bytes &in, qint64 at, const Header &h)
+{
+    const qint64 width = h.width;
+    const qint64 height = h.height;
+    const bool nibbles = h.compression == Rle4;
+    const QString overrun = u"압축된 픽셀이 그림 범위를 넘습니다."_s;
+    qint64 x = 0;
+    qint64 y = 0;
+    for (;;) {
+        if (at + 2 > in.size())
+            return u"압축된 픽셀 데이터에 끝 표시가 없습니다."_s;
+        const quint8 count = in.u8(at);
+        const quint8 code = in.u8(at + 1);
+        at += 2;
+        if (count > 0) {
+            if (y >= height || x + count > width)
+                return overrun;
+            x += count;
+            continue;
+        }
+        switch (code) {
+        case 0: // end of line
+            x = 0;
+            ++y;
+            break;
+        case 1: // end of bitmap
+            return std::nullopt;
+        case 2: { // move right and up
+            if (at + 2 > in.size())
+                return truncatedPixels();
+            x += in.u8(at);
+            y += in.u8(at + 1);
+            at += 2;
+            if (x > width || y >= height)
+                return overrun;
+            break;
+        }
+        default: { // a run of literal pixels, padded to a 16-bit boundary
+            if (y >= height || x + code > width)
+                return overrun;
+            const qint64 bytes = nibbles ? (code + 1) / 2 : code;
+            at += (bytes + 1) & ~qint64(1);
+            if (at > in.size())
+                return truncatedPixels();
+            x += code;
+            break;
+        }
+        }
+    }
+}
+
+QImage::Format decodedFormat(const Header &h)
+{
+    if (h.bitCount == 1)
+        return QImage::Format_Mono;
+    if (h.bitCount <= 8)
+        return QImage::Format_Indexed8;
+    return h.compression == BitFields && h.alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+bool indicesWithinPalette(const QImage &image)
+{
+    const int colours = image.colorCount();
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        if (image.format() == QImage::Format_Indexed8) {
+            for (int x = 0; x < width; ++x) {
+                if (row[x] >= colours)
+                    return false;
+            }
+        } else if (colours < 2) {
+            for (int x = 0; x < width; ++x) {
+                if (row[x >> 3] & (0x80 >> (x & 7)))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Result decode(const QByteArray &bytes)
+{
+    const Bytes in(bytes);
+    Header h;
+    if (auto error = readHeader(in, h))
+        return {{}, *error};
+    if (auto error = checkFormat(h))
+        return {{}, *error};
+
+    const qint64 colours = h.bitCount <= 8 ? (h.coloursUsed ? h.coloursUsed : 1u << h.bitCount) : 0;
+    const qint64 entrySize = h.headerSize == CoreHeader ? 3 : 4;
+    const qint64 paletteEnd = FileHeaderSize + qMin(h.headerSize, InfoHeader) + colours * entrySize;
+    // The decoder wants at least one byte after the palette.
+    if (paletteEnd >= in.size())
+        return {{}, colours ? u"색상표가 잘려 있습니다."_s : truncatedPixels()};
+    if (h.pixelOffset >= in.size())
+        return {{}, u"픽셀 데이터의 위치가 파일 끝을 넘습니다."_s};
+    // An offset that points into the headers is ignored: the pixels then follow the palette.
+    const qint64 pixelStart = qMax<qint64>(h.pixelOffset, paletteEnd);
+
+    const qint64 height = h.height < 0 ? -qint64(h.height) : h.height;
+    if (h.compression == Rle4 || h.compression == Rle8) {
+        if (auto error = checkRunLengths(in, pixelStart, h))
+            return {{}, *error};
+    } else {
+        const qint64 rowBytes = (qint64(h.width) * h.bitCount + 31) / 32 * 4;
+        if (pixelStart + rowBytes * height > in.size())
+            return {{}, truncatedPixels()};
+    }
+
+    // The decoder fills in an image of the right size and format that it is given. Pixels a
+    // run-length stream skips then keep this colour instead of whatever memory held.
+    QImage image(h.width, int(height), decodedFormat(h));
+    if (image.isNull())
+        return {{}, u"그림을 담을 메모리가 부족합니다."_s};
+    if (image.depth() == 32)
+        image.fill(h.alphaMask ? 0u : 0xff000000u);
+    else
+        image.fill(0);
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    if (!reader.read(&image) || image.size() != QSize(h.width, int(height)))
+        return {{}, u"비트맵을 해독할 수 없습니다."_s};
+    if (image.colorCount() > 0 && !indicesWithinPalette(image))
+        return {{}, u"색상표에 없는 색 번호를 쓰는 픽셀이 있습니다."_s};
+
+    return {image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32),
+            {}};
+}
+
+} // namespace BitmapDecoder

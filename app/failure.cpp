@@ -1,0 +1,67 @@
+#include "app/failure.h"
+
+#include "app/program.h"
+#include "app/windowregistry.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+bool failed = false;
+}
+
+RuntimeFailure::RuntimeFailure(QString what, QString subject)
+    : what_text(std::move(what)), subject_text(std::move(subject)), utf8(message().toUtf8())
+{
+}
+
+QString RuntimeFailure::message() const
+{
+    if (subject_text.isEmpty())
+        return what_text;
+    return u"%1\n\n파일: %2"_s.arg(what_text, subject_text);
+}
+
+namespace Failure {
+
+void report(const QString &message)
+{
+    if (failed)
+        return;
+    failed = true;
+
+    QMessageBox box(QMessageBox::Critical, Program::Name,
+                    u"실행 중 오류가 발생하여 프로그램을 끝냅니다.\n\n%1"_s.arg(message),
+                    QMessageBox::Ok);
+    box.setObjectName(u"FailureReport"_s);
+    box.button(QMessageBox::Ok)->setText(u"확인"_s);
+    box.exec();
+
+    WindowRegistry::instance().closeAll();
+    QCoreApplication::exit(1);
+}
+
+bool hasFailed()
+{
+    return failed;
+}
+
+void reset()
+{
+    failed = false;
+}
+
+QString outOfMemoryMessage()
+{
+    return u"메모리가 부족합니다."_s;
+}
+
+QString unknownFailureMessage()
+{
+    return u"알 수 없는 오류가 발생했습니다."_s;
+}
+
+} // namespace Failure

@@ -1,0 +1,120 @@
+#include "app/picturefile.h"
+
+#include "app/bitmapdecoder.h"
+#include "app/failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace PictureFile {
+
+QString hostPath(const QString &path)
+{
+    QString host = path;
+    host.replace(u'\\', u'/');
+    return QDir::toNativeSeparators(host);
+}
+
+} // namespace PictureFile
+
+namespace {
+
+[[noreturn]] void fail(const QString &what, const QString &path)
+{
+    throw RuntimeFailure(what, path);
+}
+
+// Says why a file that could not be opened could not, from what the folder shows.
+[[noreturn]] void failToOpen(const QString &hostPath, const QString &path)
+{
+    const QFileInfo info(hostPath);
+    const QString folder = info.path();
+    if (!QFileInfo(folder).isDir())
+        fail(u"그림 폴더 \"%1\"을(를) 찾을 수 없습니다."_s.arg(folder), path);
+    if (!info.exists())
+        fail(u"그림 파일을 찾을 수 없습니다."_s, path);
+    if (info.isDir())
+        fail(u"그림 파일이 있어야 할 자리에 폴더가 있습니다."_s, path);
+    if (!info.isReadable())
+        fail(u"그림 파일을 읽을 권한이 없습니다."_s, path);
+    fail(u"그림 파일을 열 수 없습니다."_s, path);
+}
+
+#ifdef Q_OS_UNIX
+
+// Opens only a regular file: a named pipe or a device would block or never end.
+QByteArray readRegularFile(const QString &hostPath, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(hostPath);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        failToOpen(hostPath, path);
+
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(u"그림 파일을 열 수 없습니다."_s, path);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        fail(u"그림 파일을 열 수 없습니다."_s, path);
+    if (S_ISDIR(status.st_mode))
+        fail(u"그림 파일이 있어야 할 자리에 폴더가 있습니다."_s, path);
+    if (!S_ISREG(status.st_mode))
+        fail(u"그림 파일이 일반 파일이 아닙니다."_s, path);
+    if (status.st_size > PictureFile::MaxFileBytes)
+        fail(u"그림 파일이 너무 큽니다."_s, path);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+    QByteArray bytes = file.read(PictureFile::MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        fail(u"그림 파일을 읽는 중 오류가 발생했습니다."_s, path);
+    if (bytes.size() > PictureFile::MaxFileBytes)
+        fail(u"그림 파일이 너무 큽니다."_s, path);
+    return bytes;
+}
+
+#else
+
+QByteArray readRegularFile(const QString &hostPath, const QString &path)
+{
+    const QFileInfo info(hostPath);
+    if (!info.isFile())
+        failToOpen(hostPath, path);
+    if (info.size() > PictureFile::MaxFileBytes)
+        fail(u"그림 파일이 너무 큽니다."_s, path);
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly))
+        failToOpen(hostPath, path);
+    QByteArray bytes = file.read(PictureFile::MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        fail(u"그림 파일을 읽는 중 오류가 발생했습니다."_s, path);
+    if (bytes.size() > PictureFile::MaxFileBytes)
+        fail(u"그림 파일이 너무 큽니다."_s, path);
+    return bytes;
+}
+
+#endif
+
+} // namespace
+
+QImage LoadPictureFile(const QString &path)
+{
+    const QString host = PictureFile::hostPath(path);
+    BitmapDecoder::Result result = BitmapDecoder::decode(readRegularFile(host, path));
+    if (result.image.isNull())
+        fail(u"그림 파일이 올바른 비트맵이 아닙니다. %1"_s.arg(result.error), path);
+    return result.image;
+}

@@ -1,0 +1,53 @@
+#include "app/program.h"
+
+#include "app/failure.h"
+#include "app/windowregistry.h"
+#include "briefing/form1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+namespace Program {
+
+void configure()
+{
+    QCoreApplication::setApplicationName(Name);
+    QCoreApplication::setApplicationVersion(Version);
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qelvo.ico")));
+    // The registry knows when the last window is gone; Qt would also count message boxes.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+bool start()
+{
+    Failure::reset();
+    WindowRegistry &registry = WindowRegistry::instance();
+    registry.setAllClosedHandler([] { QCoreApplication::exit(Failure::hasFailed() ? 1 : 0); });
+
+    Failure::guard([&] {
+        registry.reach<Form1>();
+        // Made visible only if its load handler did not show it, and then without being put
+        // in front of the portrait window.
+        QWidget *briefing = registry.window(WindowKind::Form1);
+        if (briefing && !briefing->isVisible()) {
+            briefing->setAttribute(Qt::WA_ShowWithoutActivating);
+            briefing->show();
+            briefing->lower();
+        }
+    });
+    return !Failure::hasFailed();
+}
+
+int run()
+{
+    configure();
+    if (!start())
+        return 1;
+    if (!WindowRegistry::instance().anyOpen())
+        return 0;
+    return QApplication::exec();
+}
+
+} // namespace Program

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Start-up and the run of the whole program, for main() and for tests that run it in-process.
+namespace Program {
+
+inline const QString Name = QStringLiteral("qelvo");
+inline const QString Version = QStringLiteral("1.0.0.0");
+// The version as the version record's texts give it.
+inline const QString VersionText = QStringLiteral("1.00");
+
+// The settings fixed when the program is built: name, version, icon and language.
+void configure();
+
+// Opens the start-up window. False when a failure was reported meanwhile.
+bool start();
+
+// Configures, starts and runs the event loop until the last window has closed or a failure
+// has been reported. Returns the exit code: 0, or 1 after a failure.
+int run();
+
+} // namespace Program

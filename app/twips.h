@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QRect>
+
+#include <cmath>
+#include <limits>
+
+// Every place and size in the layouts is in twips; the screen wants pixels. At 96 dots per
+// inch a pixel is 15 twips, and this is the one place that knows it.
+namespace Twips {
+
+inline constexpr int PerPixel = 15;
+
+// The widest pixel coordinate a widget is ever placed at. The toolkit keeps widget geometry
+// in int and misbehaves near its limits, while a sprite's float position may grow without
+// bound; far outside any map the widget is invisible either way.
+inline constexpr int MaxPixel = 1 << 24;
+
+constexpr int toPixels(int twips)
+{
+    // Rounds half away from zero, so that negative positions mirror positive ones.
+    return twips >= 0 ? (twips + PerPixel / 2) / PerPixel : -((-twips + PerPixel / 2) / PerPixel);
+}
+
+inline int toPixels(float twips)
+{
+    if (std::isnan(twips))
+        return 0;
+    const double pixels = std::round(double(twips) / PerPixel);
+    if (pixels > MaxPixel)
+        return MaxPixel;
+    if (pixels < -MaxPixel)
+        return -MaxPixel;
+    return int(pixels);
+}
+
+constexpr QRect toPixels(int left, int top, int width, int height)
+{
+    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+} // namespace Twips

@@ -1,0 +1,34 @@
+#include "briefing/form2.h"
+
+#include "app/failure.h"
+#include "app/imagecontrol.h"
+#include "app/keycodes.h"
+#include "app/layout.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+using namespace Qt::Literals::StringLiterals;
+
+Form2::Form2()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    Layout::placeWindow(this, u"Form2"_s, u"Form2"_s, 4305, 2445, 1695, 1755);
+
+    // Neither control takes the focus, so the window itself gets the key presses.
+    Label1 = Layout::addControl<QLabel>(this, u"Label1"_s, 360, 1320, 1215, 255);
+    Image1 = new ImageControl(u"Image1"_s, 240, 0, 1215, 1215, this);
+}
+
+void Form2::Form_KeyDown(qint16 KeyCode, qint16 Shift)
+{
+    Q_UNUSED(Shift);
+    if (KeyCode == KeyCodes::Return)
+        WindowRegistry::instance().close(this);
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    Failure::guard([&] { Form_KeyDown(KeyCodes::keyCode(*event), KeyCodes::shiftMask(*event)); });
+}
