@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "app/windowregistry.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -41,7 +40,7 @@ void report(const QString &message)
     box.exec();
 
     WindowRegistry::instance().closeAll();
-    QCoreApplication::exit(1);
+    Program::quit(1);
 }
 
 bool hasFailed()

@@ -8,6 +8,8 @@
 // kept exactly while the widget itself sits at a pixel place the toolkit accepts.
 class ImageControl : public QWidget
 {
+    Q_OBJECT
+
 public:
     ImageControl(const QString &name, int left, int top, int width, int height, QWidget *container);
 

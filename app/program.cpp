@@ -5,10 +5,15 @@
 #include "briefing/form1.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QLocale>
 
 namespace Program {
+
+namespace {
+bool looping = false;
+}
 
 void configure()
 {
@@ -16,6 +21,12 @@ void configure()
     QCoreApplication::setApplicationVersion(Version);
     QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qelvo.ico")));
+    // A Korean face with compact lines, so that the longest line of the script fits the
+    // dialogue box whole.
+    QFont font;
+    font.setFamilies({QStringLiteral("NanumBarunGothic"), QStringLiteral("NanumGothic")});
+    font.setPointSize(9);
+    QApplication::setFont(font);
     // The registry knows when the last window is gone; Qt would also count message boxes.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -24,7 +35,7 @@ bool start()
 {
     Failure::reset();
     WindowRegistry &registry = WindowRegistry::instance();
-    registry.setAllClosedHandler([] { QCoreApplication::exit(Failure::hasFailed() ? 1 : 0); });
+    registry.setAllClosedHandler([] { quit(Failure::hasFailed() ? 1 : 0); });
 
     Failure::guard([&] {
         registry.reach<Form1>();
@@ -40,6 +51,12 @@ bool start()
     return !Failure::hasFailed();
 }
 
+void quit(int exitCode)
+{
+    if (looping)
+        QCoreApplication::exit(exitCode);
+}
+
 int run()
 {
     configure();
@@ -47,7 +64,10 @@ int run()
         return 1;
     if (!WindowRegistry::instance().anyOpen())
         return 0;
-    return QApplication::exec();
+    looping = true;
+    const int exitCode = QApplication::exec();
+    looping = false;
+    return exitCode;
 }
 
 } // namespace Program

@@ -16,6 +16,10 @@ void configure();
 // Opens the start-up window. False when a failure was reported meanwhile.
 bool start();
 
+// Ends the event loop with the exit code, if it runs. Before the loop runs (a failure at
+// start-up) there is nothing to end: run() returns by itself.
+void quit(int exitCode);
+
 // Configures, starts and runs the event loop until the last window has closed or a failure
 // has been reported. Returns the exit code: 0, or 1 after a failure.
 int run();

@@ -14,6 +14,8 @@ class QPushButton;
 // in which the script's lines appear one after another.
 class Form1 : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr WindowKind Kind = WindowKind::Form1;
 

@@ -11,6 +11,8 @@ class QLabel;
 // fills it in; on its own it only closes on Enter.
 class Form2 : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr WindowKind Kind = WindowKind::Form2;
 

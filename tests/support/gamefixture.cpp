@@ -1,0 +1,103 @@
+#include "support/gamefixture.h"
+
+#include "app/windowregistry.h"
+#include "support/bitmapbuilder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+PictureFolder::PictureFolder() : previous(QDir::currentPath())
+{
+    const QDir source(QStringLiteral(QELVO_PICTURE_DIR));
+    QDir target(directory.path());
+    target.mkdir(u"picture"_s);
+    for (const QString &name : source.entryList({u"*.bmp"_s}, QDir::Files))
+        QFile::copy(source.filePath(name), target.filePath(u"picture/"_s + name));
+    QDir::setCurrent(directory.path());
+}
+
+PictureFolder::~PictureFolder()
+{
+    QDir::setCurrent(previous);
+}
+
+void PictureFolder::remove(const QString &name)
+{
+    QFile::remove(directory.filePath(u"picture/"_s + name));
+}
+
+void PictureFolder::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(directory.filePath(u"picture/"_s + name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+void PictureFolder::removeFolder()
+{
+    QDir(directory.filePath(u"picture"_s)).removeRecursively();
+}
+
+QByteArray gamePicture(const QString &name)
+{
+    QFile file(QStringLiteral(QELVO_PICTURE_DIR) + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage gameImage(const QString &name)
+{
+    QImage image;
+    image.loadFromData(gamePicture(name), "bmp");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer, std::function<void()> whileShown)
+    : answerWith(answer), inspect(std::move(whileShown))
+{
+    connect(&timer, &QTimer::timeout, this, &BoxAnswerer::poll);
+    timer.start(10);
+}
+
+void BoxAnswerer::poll()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    timer.stop();
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    buttons = box->standardButtons();
+    if (QPushButton *button = box->defaultButton())
+        defaultButton = box->standardButton(button);
+    for (QAbstractButton *button : box->buttons())
+        buttonTexts << button->text();
+    if (inspect)
+        inspect();
+    answered = true;
+    if (QAbstractButton *button = box->button(answerWith))
+        button->click();
+    else
+        box->reject();
+}
+
+void closeEverything()
+{
+    WindowRegistry::instance().closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        delete widget;
+}
+
+bool nothingLeft()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !WindowRegistry::instance().anyOpen() && QApplication::topLevelWidgets().isEmpty();
+}

@@ -1,0 +1,305 @@
+#include "app/imagecontrol.h"
+#include "app/program.h"
+#include "app/windowregistry.h"
+#include "briefing/dialoguescript.h"
+#include "briefing/form1.h"
+#include "briefing/form2.h"
+#include "support/gamefixture.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+WindowRegistry &registry()
+{
+    return WindowRegistry::instance();
+}
+
+Form1 *briefing()
+{
+    return static_cast<Form1 *>(registry().window(WindowKind::Form1));
+}
+
+Form2 *portrait()
+{
+    return static_cast<Form2 *>(registry().window(WindowKind::Form2));
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+} // namespace
+
+class BriefingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Program::configure(); }
+
+    void cleanup()
+    {
+        closeEverything();
+        QVERIFY(nothingLeft());
+    }
+
+    // Right after start both windows stand at their places, the portrait window in front and
+    // active, and the briefing shows its title, map and opening line.
+    void startShowsBothWindows()
+    {
+        PictureFolder folder;
+        QVERIFY(Program::start());
+        Form1 *main = briefing();
+        Form2 *face = portrait();
+        QVERIFY(main && face);
+        QVERIFY(main->isVisible() && face->isVisible());
+        QCOMPARE(main->windowTitle(), u"Form1"_s);
+        QCOMPARE(face->windowTitle(), u"Form2"_s);
+        QCOMPARE(main->geometry(), twips(3870, 1545, 4575, 6240));
+        QCOMPARE(face->geometry(), twips(4305, 2445, 1695, 1755));
+        QTRY_COMPARE(QApplication::activeWindow(), face);
+
+        QCOMPARE(main->DialogueStep, 1);
+        QCOMPARE(main->Label1->text(), u"미션1:이벨라로 부터의 탈출"_s);
+        QCOMPARE(main->Text1->toPlainText(), QString::fromUtf16(DialogueScript[0].LineText));
+        QCOMPARE(face->Label1->text(), u"오르베인"_s);
+        QCOMPARE(face->Image1->picture(), gameImage(u"orvane.bmp"_s));
+        QCOMPARE(main->Image1->picture(), gameImage(u"back1.bmp"_s));
+        for (ImageControl *sprite : {main->Image2, main->Image3, main->Image4, main->Image5})
+            QCOMPARE(sprite->picture(), gameImage(u"kessik(s).bmp"_s));
+        QCOMPARE(main->Image6->picture(), gameImage(u"vessarin(s).bmp"_s));
+    }
+
+    // Every control of the briefing window stands at its place within its container.
+    void briefingLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("container");
+        QTest::newRow("title") << u"Label1"_s << twips(120, 240, 2895, 255) << u"Form1"_s;
+        QTest::newRow("next button") << u"Command1"_s << twips(3240, 120, 855, 375) << u"Form1"_s;
+        QTest::newRow("panel button") << u"Command2"_s << twips(4080, 120, 375, 375) << u"Form1"_s;
+        QTest::newRow("map") << u"Picture2"_s << twips(120, 600, 4335, 3615) << u"Form1"_s;
+        QTest::newRow("background") << u"Image1"_s << twips(0, 0, 4335, 3615) << u"Picture2Inside"_s;
+        QTest::newRow("sprite 2") << u"Image2"_s << twips(1320, 2880, 375, 375) << u"Picture2Inside"_s;
+        QTest::newRow("sprite 3") << u"Image3"_s << twips(1680, 2880, 375, 375) << u"Picture2Inside"_s;
+        QTest::newRow("sprite 4") << u"Image4"_s << twips(2040, 2880, 375, 375) << u"Picture2Inside"_s;
+        QTest::newRow("sprite 5") << u"Image5"_s << twips(2400, 2880, 375, 375) << u"Picture2Inside"_s;
+        QTest::newRow("unit sprite") << u"Image6"_s << twips(1680, 2160, 375, 375) << u"Picture2Inside"_s;
+        QTest::newRow("dialogue box") << u"Text1"_s << twips(120, 4320, 4335, 1815) << u"Form1"_s;
+    }
+    void briefingLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, container);
+        Form1 window;
+        auto *control = window.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), place);
+        QCOMPARE(control->parentWidget()->objectName(), container);
+    }
+
+    // The map's sprites lie in the frame's inner area, which clips them, and the frame has a
+    // thin sunken border.
+    void mapClipsSpritesToInnerArea()
+    {
+        Form1 window;
+        QCOMPARE(window.Picture2->frameShadow(), QFrame::Sunken);
+        QVERIFY(window.Picture2->frameWidth() > 0 && window.Picture2->frameWidth() <= 2);
+        QWidget *inside = window.findChild<QWidget *>(u"Picture2Inside"_s);
+        QCOMPARE(inside->geometry(), window.Picture2->contentsRect());
+        QCOMPARE(window.Image6->Left(), 1680.0f);
+        QCOMPARE(window.Image6->Top(), 2160.0f);
+    }
+
+    // Stacking, top first: Image6 to Image1 inside the map, "●" above "다음..".
+    void stackingOrder()
+    {
+        Form1 window;
+        const QObjectList sprites = window.Image1->parentWidget()->children();
+        const QList<QObject *> bottomFirst = {window.Image1, window.Image2, window.Image3,
+                                              window.Image4, window.Image5, window.Image6};
+        QCOMPARE(sprites, bottomFirst);
+        QCOMPARE(window.childAt(4080 / 15, 200 / 15), window.Command2);
+        QCOMPARE(window.childAt(4079 / 15 - 1, 200 / 15), window.Command1);
+    }
+
+    // Focus runs map, dialogue box, "다음..", "●", and the map has it when the window is first
+    // activated; labels and images never take it, and neither button is default or cancel.
+    void focusOrderAndButtons()
+    {
+        PictureFolder folder;
+        Form1 *window = registry().reach<Form1>();
+        registry().close(portrait());
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), window->Picture2);
+        const QList<QWidget *> chain = {window->Text1, window->Command1, window->Command2,
+                                        window->Picture2};
+        QWidget *at = window->Picture2;
+        for (QWidget *expected : chain) {
+            at = at->nextInFocusChain();
+            while (at->focusPolicy() == Qt::NoFocus)
+                at = at->nextInFocusChain();
+            QCOMPARE(at, expected);
+        }
+        QCOMPARE(window->Label1->focusPolicy(), Qt::NoFocus);
+        for (ImageControl *image : window->findChildren<ImageControl *>())
+            QCOMPARE(image->focusPolicy(), Qt::NoFocus);
+        for (QPushButton *button : {window->Command1, window->Command2}) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+        // Enter on a focused button does not press it.
+        window->Command1->setFocus();
+        QSignalSpy clicks(window->Command1, &QPushButton::clicked);
+        QTest::keyClick(window->Command1, Qt::Key_Return);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    // The dialogue box: navy with pale yellow text, wraps, no scroll bars, editable, its
+    // whole text replaced by each line.
+    void dialogueBox()
+    {
+        Form1 window;
+        QPlainTextEdit *box = window.Text1;
+        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 128));
+        QCOMPARE(box->palette().color(QPalette::Inactive, QPalette::Text), QColor(255, 255, 128));
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!box->isReadOnly());
+        QVERIFY(box->toPlainText().isEmpty());
+        QCOMPARE(window.Label1->text(), u" "_s);
+    }
+
+    void portraitWindowFrameAndLayout()
+    {
+        Form2 window;
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.Image1->geometry(), twips(240, 0, 1215, 1215));
+        QCOMPARE(window.Label1->geometry(), twips(360, 1320, 1215, 255));
+        QCOMPARE(window.Label1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(window.Image1->focusPolicy(), Qt::NoFocus);
+        QVERIFY(window.Image1->picture().isNull());
+        QVERIFY(window.Label1->text().isEmpty());
+    }
+
+    // Enter closes the portrait window whatever modifiers are held; other keys do nothing.
+    void portraitKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+Alt+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::AltModifier) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << false;
+        QTest::newRow("letter M") << int(Qt::Key_M) << 0 << false;
+        QTest::newRow("digit 3") << int(Qt::Key_3) << 0 << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << false;
+        QTest::newRow("arrow down") << int(Qt::Key_Down) << 0 << false;
+    }
+    void portraitKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        PictureFolder folder;
+        QVERIFY(Program::start());
+        QPointer<Form2> window = portrait();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        QTest::keyClick(QApplication::activeWindow(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(registry().state(WindowKind::Form2),
+                 closes ? WindowRegistry::State::Closed : WindowRegistry::State::Open);
+        if (closes) {
+            QTRY_VERIFY(window.isNull());
+            QCOMPARE(registry().state(WindowKind::Form1), WindowRegistry::State::Open);
+        } else {
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->Label1->text(), u"오르베인"_s);
+        }
+    }
+
+    // A picture that cannot be loaded stops the load at that step: what the steps before did
+    // is on screen when the report comes, nothing after it has happened, and once the report is
+    // dismissed every window is gone.
+    void missingPictureLeavesPartialState_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("picturesShown");
+        QTest::addColumn<bool>("portraitOpen");
+        QTest::newRow("map background") << u"back1.bmp"_s << 0 << false;
+        QTest::newRow("commanded unit") << u"vessarin(s).bmp"_s << 5 << false;
+        QTest::newRow("first portrait") << u"orvane.bmp"_s << 6 << true;
+    }
+    void missingPictureLeavesPartialState()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, picturesShown);
+        QFETCH(bool, portraitOpen);
+        PictureFolder folder;
+        folder.remove(file);
+        bool checked = false;
+        BoxAnswerer report(QMessageBox::Ok, [&] {
+            Form1 *main = briefing();
+            QVERIFY(main && main->isVisible());
+            QCOMPARE(main->Label1->text(), u"미션1:이벨라로 부터의 탈출"_s);
+            QCOMPARE(main->DialogueStep, 0);
+            const QList<ImageControl *> images = {main->Image1, main->Image2, main->Image3,
+                                                  main->Image4, main->Image5, main->Image6};
+            for (int i = 0; i < images.size(); ++i)
+                QCOMPARE(!images[i]->picture().isNull(), i < picturesShown);
+            QCOMPARE(portrait() != nullptr, portraitOpen);
+            if (portraitOpen) {
+                QVERIFY(portrait()->isVisible());
+                QVERIFY(portrait()->Image1->picture().isNull());
+                QVERIFY(portrait()->Label1->text().isEmpty());
+            }
+            QVERIFY(main->Text1->toPlainText().isEmpty());
+            checked = true;
+        });
+        QCOMPARE(Program::run(), 1);
+        QVERIFY(report.answered);
+        QVERIFY(checked);
+        QVERIFY(report.text.contains(u"picture\\"_s + file));
+        QVERIFY(nothingLeft());
+    }
+
+    // The report is a modal box in Korean titled with the program's name that says what went
+    // wrong and with which file; the program ends once it is dismissed.
+    void errorReportNamesFailure()
+    {
+        PictureFolder folder;
+        folder.removeFolder();
+        BoxAnswerer report(QMessageBox::Ok);
+        QCOMPARE(Program::run(), 1);
+        QVERIFY(report.answered);
+        QCOMPARE(report.title, u"qelvo"_s);
+        QCOMPARE(report.icon, QMessageBox::Critical);
+        QCOMPARE(report.buttonTexts, QStringList{u"확인"_s});
+        QVERIFY2(report.text.contains(u"그림 폴더"_s), qPrintable(report.text));
+        QVERIFY2(report.text.contains(u"picture\\back1.bmp"_s), qPrintable(report.text));
+        QVERIFY(nothingLeft());
+    }
+};
+
+QTEST_MAIN(BriefingTest)
+#include "tst_briefing.moc"

@@ -1,0 +1,150 @@
+#include "app/program.h"
+#include "app/windowregistry.h"
+#include "briefing/form1.h"
+#include "briefing/form2.h"
+#include "support/gamefixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+int countWindows(const QString &name)
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += widget->objectName() == name;
+    return count;
+}
+
+} // namespace
+
+class WindowRegistryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Program::configure(); }
+
+    void cleanup()
+    {
+        closeEverything();
+        QVERIFY(nothingLeft());
+    }
+
+    // The first reach creates the window from its layout, hidden; later reaches return the
+    // same window without creating another.
+    void firstReachCreatesHiddenWindow()
+    {
+        WindowRegistry &registry = WindowRegistry::instance();
+        QCOMPARE(registry.state(WindowKind::Form2), WindowRegistry::State::Closed);
+        Form2 *portrait = registry.reach<Form2>();
+        QVERIFY(portrait);
+        QVERIFY(!portrait->isVisible());
+        QCOMPARE(registry.state(WindowKind::Form2), WindowRegistry::State::Open);
+        QVERIFY(portrait->Label1->text().isEmpty());
+        QCOMPARE(registry.reach<Form2>(), portrait);
+        QCOMPARE(countWindows(u"Form2"_s), 1);
+    }
+
+    // Showing makes the window visible, ownerless, in front and active.
+    void showFrontsAndActivates()
+    {
+        WindowRegistry &registry = WindowRegistry::instance();
+        Form2 *portrait = registry.show<Form2>();
+        QVERIFY(portrait->isVisible());
+        QVERIFY(!portrait->parentWidget());
+        QVERIFY(!portrait->isModal());
+        QTRY_COMPARE(QApplication::activeWindow(), portrait);
+    }
+
+    // A load handler that reaches its own window gets the one being loaded: the briefing's
+    // handler shows itself, and there is still one briefing window, loaded once.
+    void reachDuringLoadGetsWindowBeingLoaded()
+    {
+        PictureFolder folder;
+        WindowRegistry &registry = WindowRegistry::instance();
+        Form1 *briefing = registry.reach<Form1>();
+        QCOMPARE(countWindows(u"Form1"_s), 1);
+        QVERIFY(briefing->isVisible());
+        QCOMPARE(briefing->DialogueStep, 1);
+        QCOMPARE(registry.state(WindowKind::Form1), WindowRegistry::State::Open);
+    }
+
+    // Closing destroys the window with its controls and closes the entry; the next reach
+    // creates a new window from its layout.
+    void closeDestroysAndNextReachRecreates_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("closed by the program") << false;
+        QTest::newRow("closed by its close box") << true;
+    }
+    void closeDestroysAndNextReachRecreates()
+    {
+        QFETCH(bool, byCloseBox);
+        WindowRegistry &registry = WindowRegistry::instance();
+        QPointer<Form2> first = registry.show<Form2>();
+        QPointer<QLabel> label = first->Label1;
+        first->Label1->setText(u"오르베인"_s);
+        if (byCloseBox)
+            first->close();
+        else
+            registry.close(first);
+        QCOMPARE(registry.state(WindowKind::Form2), WindowRegistry::State::Closed);
+        QVERIFY(!registry.window(WindowKind::Form2));
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(label.isNull());
+
+        Form2 *second = registry.reach<Form2>();
+        QVERIFY(second);
+        QVERIFY(second->Label1->text().isEmpty());
+        QCOMPARE(second->geometry(), QRect(287, 163, 113, 117));
+    }
+
+    // The program ends when its last window closes, whichever order they close in, and not
+    // before. Each step closes one window; the loop must still run after all but the last.
+    void programEndsWithLastWindow_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("portrait, then briefing") << QStringList{u"Form2"_s, u"Form1"_s};
+        QTest::newRow("briefing, then portrait") << QStringList{u"Form1"_s, u"Form2"_s};
+        QTest::newRow("portrait by Enter, then briefing") << QStringList{u"Enter"_s, u"Form1"_s};
+    }
+    void programEndsWithLastWindow()
+    {
+        QFETCH(QStringList, order);
+        PictureFolder folder;
+        int closed = 0;
+        bool endedEarly = false;
+        QTimer step;
+        QObject::connect(&step, &QTimer::timeout, [&] {
+            if (closed == order.size()) {
+                // Every window closed and the loop still runs: the program failed to end.
+                QCoreApplication::exit(99);
+                return;
+            }
+            if (closed > 0 && !WindowRegistry::instance().anyOpen())
+                endedEarly = true;
+            const QString what = order.at(closed++);
+            if (what == u"Enter") {
+                QTest::keyClick(WindowRegistry::instance().window(WindowKind::Form2), Qt::Key_Return);
+            } else {
+                const WindowKind kind = what == u"Form1" ? WindowKind::Form1 : WindowKind::Form2;
+                WindowRegistry::instance().window(kind)->close();
+            }
+        });
+        step.start(50);
+        QCOMPARE(Program::run(), 0);
+        QVERIFY(!endedEarly);
+        QCOMPARE(closed, order.size());
+        QVERIFY(nothingLeft());
+    }
+};
+
+QTEST_MAIN(WindowRegistryTest)
+#include "tst_windowregistry.moc"
