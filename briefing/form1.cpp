@@ -1,10 +1,12 @@
 #include "briefing/form1.h"
 
+#include "app/handlers.h"
 #include "app/imagecontrol.h"
 #include "app/layout.h"
 #include "app/picturefile.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form2.h"
+#include "panel/form3.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,6 +53,9 @@ Form1::Form1()
     }
     Text1->setPalette(colours);
 
+    Handlers::onClick(Command1, this, &Form1::Command1_Click);
+    Handlers::onClick(Command2, this, &Form1::Command2_Click);
+
     setTabOrder(Picture2, Text1);
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
@@ -82,4 +87,21 @@ void Form1::ShowScriptRow(int row)
     registry.reach<Form2>()->Image1->setPicture(LoadPictureFile(QString::fromUtf16(line.PortraitFile)));
     registry.reach<Form2>()->Label1->setText(QString::fromUtf16(line.SpeakerName));
     Text1->setPlainText(QString::fromUtf16(line.LineText));
+}
+
+void Form1::Command1_Click()
+{
+    const qint16 k = DialogueStep;
+    if (k < 1 || k > 10)
+        return;
+    ShowScriptRow(k);
+    DialogueStep = qint16(k + 1);
+    if (k == 10)
+        WindowRegistry::instance().show<Form3>();
+}
+
+void Form1::Command2_Click()
+{
+    if (DialogueStep == 11)
+        WindowRegistry::instance().show<Form3>();
 }

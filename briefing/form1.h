@@ -39,4 +39,6 @@ public:
 
     void Form_Load();
     void ShowScriptRow(int row);
+    void Command1_Click();
+    void Command2_Click();
 };

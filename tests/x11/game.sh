@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Runs the real executable in an X server of its own and checks from outside what a user
-# sees: where the windows stand, which is in front, that Enter closes the portrait window, and
-# that without its pictures the program reports the failure and ends by itself.
+# Runs the real executable in an X server of its own and drives it from outside as a user
+# would, with the keyboard, the mouse and close requests like a window manager's close box:
+# where the windows stand and which is in front, Enter on the portrait window, the briefing
+# through to the command panel, the end of the program with its last window, and the error
+# report without pictures.
 #
-# usage: startup.sh path/to/qelvo path/to/picture-folder
+# usage: game.sh path/to/qelvo path/to/xclose path/to/picture-folder
 set -euo pipefail
 
 program=$(realpath "$1")
-pictures=$(realpath "$2")
+xclose=$(realpath "$2")
+pictures=$(realpath "$3")
 work=$(mktemp -d)
 server_pid=""
 game_pid=""
@@ -55,6 +58,29 @@ report_shown() { xwininfo -root -tree | grep -q '"qelvo": ("qelvo"'; }
 running() { kill -0 "$game_pid" 2>/dev/null; }
 stopped() { ! running; }
 
+# Clicks at a point of a window's client area, in pixels.
+click() {
+    local id
+    id=$(window "$1" | cut -d' ' -f1)
+    xdotool mousemove --window "$id" "$2" "$3" click 1
+}
+
+# Closes a window as its close box would.
+close_window() {
+    "$xclose" "$(window "$1" | cut -d' ' -f1)"
+}
+
+# Waits for the game to end by itself and checks its exit code.
+expect_exit() {
+    wait_for 10 stopped || fail "the program did not end"
+    set +e
+    wait "$game_pid"
+    local status=$?
+    set -e
+    game_pid=""
+    [ "$status" -eq "$1" ] || fail "the program ended with exit code $status, wanted $1"
+}
+
 # A display of our own; Xvfb picks a free number and tells it.
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -91,9 +117,37 @@ sleep 0.3
 running || fail "the program ended with the briefing window still open"
 mapped Form1 || fail "the briefing window went away with the portrait window"
 echo "   Enter closed the portrait window; the briefing window stays"
-kill "$game_pid"
-wait "$game_pid" 2>/dev/null || true
-game_pid=""
+
+echo "-- the briefing through to the command panel"
+# "다음.." is at 3240,120 twips and 855 x 375; "●" at 4080,120 and 375 x 375.
+for row in 1 2 3 4 5 6 7 8 9; do
+    click Form1 244 20
+done
+wait_for 10 mapped Form2 || fail "the advance did not bring the portrait window back"
+sleep 0.3
+mapped Form3 && fail "the command panel opened before the last line"
+click Form1 244 20
+wait_for 10 mapped Form3 || fail "the tenth click did not open the command panel"
+read -r _ x y w h < <(window Form3)
+[ "$x $y $w $h" = "463 333 240 144" ] || fail "command panel at $x,$y ${w}x$h, wanted 463,333 240x144"
+echo "   ten clicks on the next button opened the command panel at its place"
+
+close_window Form3
+wait_for 10 gone Form3 || fail "the command panel did not close on a close request"
+click Form1 284 20
+wait_for 10 mapped Form3 || fail "the panel button did not bring the command panel back"
+echo "   closed, the command panel came back with the panel button"
+
+echo "-- the program ends with its last window"
+close_window Form1
+wait_for 10 gone Form1 || fail "the briefing window did not close"
+close_window Form2
+wait_for 10 gone Form2 || fail "the portrait window did not close"
+sleep 0.3
+running || fail "the program ended while the command panel was open"
+close_window Form3
+expect_exit 0
+echo "   briefing, portrait, then panel closed: the program ended with the last of them"
 
 echo "-- start-up without the picture folder"
 mkdir "$work/empty"
@@ -104,12 +158,6 @@ mapped Form1 || fail "the briefing window was not on screen with the report"
 gone Form2 || fail "the portrait window opened although the map could not be loaded"
 report_id=$(xwininfo -root -tree | grep '"qelvo": ("qelvo"' | awk '{ print $1 }' | head -n 1)
 xdotool windowfocus --sync "$report_id" key Return
-wait_for 10 stopped || fail "the program did not end after the report was dismissed"
-set +e
-wait "$game_pid"
-status=$?
-set -e
-game_pid=""
-[ "$status" -eq 1 ] || fail "the program ended with exit code $status, wanted 1"
+expect_exit 1
 echo "   the report came up over the briefing window; once dismissed, the program ended (exit 1)"
 echo "PASS"

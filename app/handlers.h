@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/failure.h"
+
+#include <QAbstractButton>
+
+namespace Handlers {
+
+// Makes handler the click handler of button. A failure in it ends in the error report instead
+// of unwinding into Qt.
+template <class Window>
+void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
+{
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, handler] { Failure::guard([&] { (window->*handler)(); }); });
+}
+
+} // namespace Handlers
