@@ -11,10 +11,10 @@ namespace Twips {
 
 inline constexpr int PerPixel = 15;
 
-// The widest pixel coordinate a widget is ever placed at. The toolkit keeps widget geometry
-// in int and misbehaves near its limits, while a sprite's float position may grow without
-// bound; far outside any map the widget is invisible either way.
-inline constexpr int MaxPixel = 1 << 24;
+// The farthest pixel coordinate a widget is ever placed at, either way. A sprite's float
+// position may grow without bound, while window systems keep coordinates in 16 bits; this far
+// outside any map the widget is invisible either way.
+inline constexpr int MaxPixel = 32000;
 
 constexpr int toPixels(int twips)
 {

@@ -1,10 +1,17 @@
 #include "panel/form3.h"
 
+#include "app/failure.h"
+#include "app/handlers.h"
+#include "app/imagecontrol.h"
 #include "app/layout.h"
+#include "app/messagebox.h"
+#include "briefing/form1.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,6 +36,13 @@ Form3::Form3()
     Label5 = Layout::addControl<QLabel>(Frame1, u"Label5"_s, 120, 480, 615, 255, u"공격:"_s);
     Label6 = Layout::addControl<QLabel>(Frame1, u"Label6"_s, 120, 1320, 615, 255, u"채력:"_s);
 
+    Handlers::onClick(Command1, this, &Form3::Command1_Click);
+    Handlers::onClick(Command2, this, &Form3::Command2_Click);
+    Handlers::onClick(Command3, this, &Form3::Command3_Click);
+    Handlers::onClick(Command4, this, &Form3::Command4_Click);
+    Handlers::onClick(Command6, this, &Form3::Command6_Click);
+    // "공격" has no handler: an attack does nothing.
+
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Command4);
@@ -48,4 +62,64 @@ void Form3::Form_Load()
     Label2->setText(QString::number(MovesLeft));
     Label3->setText(QString::number(UnitAttack));
     Label4->setText(QString::number(UnitHealth));
+}
+
+void Form3::Command1_Click()
+{
+    moveUnit(Axis::Top, -GridStep);
+}
+
+void Form3::Command2_Click()
+{
+    moveUnit(Axis::Left, -GridStep);
+}
+
+void Form3::Command3_Click()
+{
+    moveUnit(Axis::Left, GridStep);
+}
+
+void Form3::Command4_Click()
+{
+    moveUnit(Axis::Top, GridStep);
+}
+
+// The unit's sprite lies on the briefing window's map. Every touch of it reaches that window
+// anew, so a closed briefing window is created again, and restarted, by the first one.
+void Form3::moveUnit(Axis axis, float step)
+{
+    if (PanelMode != 1)
+        return;
+    Label3->setText(QString::number(UnitAttack));
+    Label4->setText(QString::number(UnitHealth));
+
+    WindowRegistry &registry = WindowRegistry::instance();
+    const auto coordinate = [&] {
+        ImageControl *sprite = registry.reach<Form1>()->Image6;
+        return axis == Axis::Left ? sprite->Left() : sprite->Top();
+    };
+    const auto setCoordinate = [&](float twips) {
+        ImageControl *sprite = registry.reach<Form1>()->Image6;
+        axis == Axis::Left ? sprite->setLeft(twips) : sprite->setTop(twips);
+    };
+
+    if (MovesLeft <= 0) {
+        setCoordinate(coordinate());
+        return;
+    }
+    const float moved = coordinate() + step;
+    if (!std::isfinite(moved))
+        throw RuntimeFailure(u"유닛의 위치가 표현할 수 있는 범위를 넘었습니다."_s);
+    setCoordinate(moved);
+    MovesLeft = qint16(MovesLeft - 1);
+    Label2->setText(QString::number(MovesLeft));
+}
+
+void Form3::Command6_Click()
+{
+    WaitAnswer = MessageBox::askYesNo(this, u"대기 하시겠습니까?"_s, u"대기"_s);
+    if (WaitAnswer == MessageBox::Yes) {
+        MovesLeft = 0;
+        PanelMode = 2;
+    }
 }

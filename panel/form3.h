@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+// One step of the unit on the map, in twips: the size of a sprite.
+inline constexpr float GridStep = 375.0f;
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -43,4 +46,13 @@ public:
     qint16 PanelMode = 0;
 
     void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command6_Click();
+
+private:
+    enum class Axis { Left, Top };
+    void moveUnit(Axis axis, float step);
 };

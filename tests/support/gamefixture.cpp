@@ -82,7 +82,11 @@ void BoxAnswerer::poll()
     if (inspect)
         inspect();
     answered = true;
-    if (QAbstractButton *button = box->button(answerWith))
+    if (closing)
+        box->close();
+    else if (answerKey != Qt::Key_unknown)
+        QTest::keyClick(box, answerKey);
+    else if (QAbstractButton *button = box->button(answerWith))
         button->click();
     else
         box->reject();

@@ -43,6 +43,11 @@ class BoxAnswerer : public QObject
 public:
     explicit BoxAnswerer(QMessageBox::StandardButton answer, std::function<void()> whileShown = {});
 
+    // Answers with a key press on the box instead of a click.
+    void answerWithKey(Qt::Key key) { answerKey = key; }
+    // Answers by closing the box, as its close box does.
+    void answerByClosing() { closing = true; }
+
     bool answered = false;
     QString text;
     QString title;
@@ -55,6 +60,8 @@ private:
     void poll();
 
     QMessageBox::StandardButton answerWith;
+    Qt::Key answerKey = Qt::Key_unknown;
+    bool closing = false;
     std::function<void()> inspect;
     QTimer timer;
 };

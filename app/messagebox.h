@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// Questions put to the user in a modal box, answered with the codes the handlers compare.
+namespace MessageBox {
+
+inline constexpr qint32 Yes = 6;
+inline constexpr qint32 No = 7;
+
+// A warning box with Yes and No, Yes the default. Escape and the close box answer No.
+qint32 askYesNo(QWidget *parent, const QString &text, const QString &caption);
+
+} // namespace MessageBox
