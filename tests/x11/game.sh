@@ -5,11 +5,11 @@
 # through to the command panel, the end of the program with its last window, and the error
 # report without pictures.
 #
-# usage: game.sh path/to/qelvo path/to/xclose path/to/picture-folder
+# usage: game.sh path/to/qelvo path/to/xwindow path/to/picture-folder
 set -euo pipefail
 
 program=$(realpath "$1")
-xclose=$(realpath "$2")
+xwindow=$(realpath "$2")
 pictures=$(realpath "$3")
 work=$(mktemp -d)
 server_pid=""
@@ -67,7 +67,12 @@ click() {
 
 # Closes a window as its close box would.
 close_window() {
-    "$xclose" "$(window "$1" | cut -d' ' -f1)"
+    "$xwindow" close "$(window "$1" | cut -d' ' -f1)"
+}
+
+# Prints the pixels of a rectangle of a window's client area.
+pixels() {
+    "$xwindow" pixels "$(window "$1" | cut -d' ' -f1)" "$2" "$3" "$4" "$5"
 }
 
 # Waits for the game to end by itself and checks its exit code.
@@ -137,6 +142,25 @@ wait_for 10 gone Form3 || fail "the command panel did not close on a close reque
 click Form1 284 20
 wait_for 10 mapped Form3 || fail "the panel button did not bring the command panel back"
 echo "   closed, the command panel came back with the panel button"
+
+echo "-- a move seen on screen, and a wait answered from the keyboard"
+# The unit's sprite: 25 x 25 at 112,144 within the map's inner area, which starts at 10,42.
+sprite=$(pixels Form1 122 186 25 25)
+[ "$sprite" != "$(pixels Form1 147 186 25 25)" ] || fail "the map right of the sprite already looks like it"
+click Form3 88 68   # "▷"
+shows_sprite() { [ "$(pixels Form1 "$1" 186 25 25)" = "$sprite" ]; }
+wait_for 5 shows_sprite 147 || fail "the sprite was not found again 25 pixels to the right after a move"
+shows_sprite 122 && fail "the sprite is still at its old place too"
+echo "   after a move right the sprite's 25 x 25 pixels stand exactly 25 pixels on"
+
+click Form3 44 124  # "대기"
+wait_for 10 mapped "대기" || fail "the wait did not ask"
+xdotool windowfocus --sync "$(window "대기" | cut -d' ' -f1)" key Return
+wait_for 10 gone "대기" || fail "Enter did not answer the wait question"
+click Form3 88 68
+sleep 0.3
+shows_sprite 147 || fail "a move after the wait moved the sprite"
+echo "   Enter answered the wait with Yes; the next move did nothing"
 
 echo "-- the program ends with its last window"
 close_window Form1
