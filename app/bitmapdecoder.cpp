@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <bit>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,6 +36,9 @@ struct Header
     quint16 bitCount = 0;
     quint32 compression = Rgb;
     quint32 coloursUsed = 0;
+    quint32 redMask = 0;
+    quint32 greenMask = 0;
+    quint32 blueMask = 0;
     quint32 alphaMask = 0;
 };
 
@@ -85,8 +89,20 @@ std::optional<QString> readHeader(const Bytes &in, Header &h)
     if (h.compression == BitFields && h.headerSize < V4Header
         && in.size() < FileHeaderSize + h.headerSize + 12)
         return tooShort();
+    const qint64 masks = h.headerSize >= V4Header ? at + 40 : at + h.headerSize;
+    if (h.headerSize >= V4Header || h.compression == BitFields) {
+        h.redMask = in.u32(masks);
+        h.greenMask = in.u32(masks + 4);
+        h.blueMask = in.u32(masks + 8);
+    }
     if (h.headerSize >= V4Header)
-        h.alphaMask = in.u32(at + 52);
+        h.alphaMask = in.u32(masks + 12);
+    if (h.compression != BitFields) {
+        // The decoder's own layout for these depths; a V4 header's masks are not used.
+        h.redMask = h.bitCount == 16 ? 0x7c00 : 0xff0000;
+        h.greenMask = h.bitCount == 16 ? 0x03e0 : 0x00ff00;
+        h.blueMask = h.bitCount == 16 ? 0x001f : 0x0000ff;
+    }
     return std::nullopt;
 }
 
@@ -174,7 +190,37 @@ QImage::Format decodedFormat(const Header &h)
         return QImage::Format_Mono;
     if (h.bitCount <= 8)
         return QImage::Format_Indexed8;
-    return h.compression == BitFields && h.alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const bool alpha = h.compression == BitFields || (h.compression == Rgb && h.bitCount == 32 && h.alphaMask == 0xff000000u);
+    return alpha && h.alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+// The decoder widens a channel of fewer than 8 bits by shifting alone, so that 5-bit white
+// comes out as 248. Repeating the field's bits below it gives the full range, as Windows shows
+// it; on values already widened that way this changes nothing.
+void widenNarrowChannels(QImage &image, const Header &h)
+{
+    if (h.bitCount != 16 && h.bitCount != 32)
+        return;
+    const int red = std::popcount(h.redMask);
+    const int green = std::popcount(h.greenMask);
+    const int blue = std::popcount(h.blueMask);
+    const auto needed = [](int width) { return width > 0 && width < 8; };
+    if (!needed(red) && !needed(green) && !needed(blue))
+        return;
+    const auto widen = [](int value, int width) {
+        if (width <= 0 || width >= 8)
+            return value;
+        for (int filled = width; filled < 8; filled *= 2)
+            value |= value >> filled;
+        return value;
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = row[x];
+            row[x] = qRgba(widen(qRed(c), red), widen(qGreen(c), green), widen(qBlue(c), blue), qAlpha(c));
+        }
+    }
 }
 
 bool indicesWithinPalette(const QImage &image)
@@ -211,7 +257,9 @@ Result decode(const QByteArray &bytes)
 
     const qint64 colours = h.bitCount <= 8 ? (h.coloursUsed ? h.coloursUsed : 1u << h.bitCount) : 0;
     const qint64 entrySize = h.headerSize == CoreHeader ? 3 : 4;
-    const qint64 paletteEnd = FileHeaderSize + qMin(h.headerSize, InfoHeader) + colours * entrySize;
+    // The decoder reads the bit-field masks that follow a short header, then the palette.
+    const qint64 masks = h.compression == BitFields && h.headerSize < V4Header ? 12 : 0;
+    const qint64 paletteEnd = FileHeaderSize + h.headerSize + masks + colours * entrySize;
     // The decoder wants at least one byte after the palette.
     if (paletteEnd >= in.size())
         return {{}, colours ? u"색상표가 잘려 있습니다."_s : truncatedPixels()};
@@ -250,6 +298,7 @@ Result decode(const QByteArray &bytes)
         return {{}, u"비트맵을 해독할 수 없습니다."_s};
     if (image.colorCount() > 0 && !indicesWithinPalette(image))
         return {{}, u"색상표에 없는 색 번호를 쓰는 픽셀이 있습니다."_s};
+    widenNarrowChannels(image, h);
 
     return {image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                           : QImage::Format_RGB32),

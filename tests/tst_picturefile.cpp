@@ -3,7 +3,6 @@
 #include "support/bitmapbuilder.h"
 #include "support/gamefixture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -126,9 +125,9 @@ private Q_SLOTS:
         QCOMPARE(LoadPictureFile(u"picture\\test.bmp"_s).pixel(0, 0), qRgb(0, 0, 255));
     }
 
-    // A file that cannot be used raises a failure that names the file as the game spells it
-    // and says in Korean what went wrong.
-    void unusableFileRaisesNamedFailure_data()
+    // A file that cannot be opened raises a failure that names the file as the game spells it
+    // and says in Korean what went wrong. (Damaged contents: tst_badpictures.)
+    void unopenableFileRaisesNamedFailure_data()
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("reason");
@@ -136,66 +135,21 @@ private Q_SLOTS:
         QTest::newRow("folder missing") << u"no folder"_s << u"그림 폴더"_s;
         QTest::newRow("directory in its place") << u"directory"_s << u"폴더가 있습니다"_s;
         QTest::newRow("named pipe in its place") << u"fifo"_s << u"일반 파일이 아닙니다"_s;
-        QTest::newRow("empty file") << u"empty"_s << u"짧습니다"_s;
-        QTest::newRow("a PNG named .bmp") << u"png"_s << u"비트맵 파일이 아닙니다"_s;
-        QTest::newRow("plain text") << u"text"_s << u"비트맵 파일이 아닙니다"_s;
-        QTest::newRow("pixel data cut short") << u"truncated"_s << u"잘려 있습니다"_s;
-        QTest::newRow("pixel offset past the end") << u"offset"_s << u"파일 끝을 넘습니다"_s;
-        QTest::newRow("colour beyond the palette") << u"palette"_s << u"색상표에 없는"_s;
-        QTest::newRow("absurd size") << u"huge"_s << u"너무 큽니다"_s;
     }
-    void unusableFileRaisesNamedFailure()
+    void unopenableFileRaisesNamedFailure()
     {
         QFETCH(QString, setup);
         QFETCH(QString, reason);
         PictureFolder folder;
-        BitmapBuilder good;
-        good.width = 4;
-        good.height = 4;
-        QByteArray bytes = good.build();
-        if (setup == u"missing") {
-            folder.remove(u"back1.bmp"_s);
-        } else if (setup == u"no folder") {
+        if (setup == u"no folder") {
             folder.removeFolder();
-        } else if (setup == u"directory") {
-            folder.remove(u"back1.bmp"_s);
-            QDir(folder.root()).mkpath(u"picture/back1.bmp"_s);
-        } else if (setup == u"fifo") {
-#ifdef Q_OS_UNIX
-            folder.remove(u"back1.bmp"_s);
-            QVERIFY(::mkfifo("picture/back1.bmp", 0600) == 0);
-#else
-            QSKIP("named pipes are a Unix matter");
-#endif
         } else {
-            if (setup == u"empty") {
-                bytes.clear();
-            } else if (setup == u"png") {
-                QImage image(4, 4, QImage::Format_RGB32);
-                image.fill(Qt::red);
-                QBuffer buffer(&bytes);
-                buffer.open(QIODevice::WriteOnly);
-                image.save(&buffer, "png");
-            } else if (setup == u"text") {
-                bytes = "this is not a picture at all\n";
-            } else if (setup == u"truncated") {
-                bytes.chop(5);
-            } else if (setup == u"offset") {
-                putLe32(bytes, 10, quint32(bytes.size() + 100));
-            } else if (setup == u"palette") {
-                BitmapBuilder indexed;
-                indexed.width = indexed.height = 4;
-                indexed.bits = 8;
-                indexed.palette = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
-                indexed.pixel = [](int x, int y) { return quint32(x == 2 && y == 1 ? 200 : 1); };
-                bytes = indexed.build();
-            } else if (setup == u"huge") {
-                putLe32(bytes, 18, 100000);
-                putLe32(bytes, 22, 100000);
-            }
-            folder.write(u"back1.bmp"_s, bytes);
+            folder.remove(u"back1.bmp"_s);
+            if (setup == u"directory")
+                QVERIFY(QDir(folder.root()).mkpath(u"picture/back1.bmp"_s));
+            else if (setup == u"fifo")
+                QVERIFY(::mkfifo("picture/back1.bmp", 0600) == 0);
         }
-
         const std::optional<RuntimeFailure> failure = failureOf(u"picture\\back1.bmp"_s);
         QVERIFY(failure.has_value());
         QCOMPARE(failure->subject(), u"picture\\back1.bmp"_s);

@@ -1,0 +1,119 @@
+#include "app/bitmapdecoder.h"
+#include "app/picturefile.h"
+#include "app/program.h"
+#include "app/windowregistry.h"
+#include "support/bitmapcorpus.h"
+#include "support/gamefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Every variant of bitmap that Windows programs write loads with exactly its pixels, and every
+// file the game cannot use ends in the error report that names it and says why, and then in
+// the program's end.
+class BadPicturesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Program::configure(); }
+
+    void cleanup()
+    {
+        closeEverything();
+        QVERIFY(nothingLeft());
+    }
+
+    void goodVariantsLoad_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QImage>("expected");
+        for (const CorpusFile &file : goodBitmaps())
+            QTest::newRow(qPrintable(file.name)) << file.bytes << file.expected;
+    }
+    void goodVariantsLoad()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QImage, expected);
+        PictureFolder folder;
+        folder.write(u"test.bmp"_s, bytes);
+        const QImage image = LoadPictureFile(u"picture\\test.bmp"_s);
+        QCOMPARE(image.size(), expected.size());
+        QCOMPARE(image.depth(), 32);
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (image.pixel(x, y) != expected.pixel(x, y)) {
+                    QFAIL(qPrintable(u"pixel %1,%2 is %3, wanted %4"_s.arg(x).arg(y)
+                                         .arg(qulonglong(image.pixel(x, y)), 8, 16, QChar(u'0'))
+                                         .arg(qulonglong(expected.pixel(x, y)), 8, 16, QChar(u'0'))));
+                }
+            }
+        }
+    }
+
+    // Run in the real program as the map background: the report names the file and the
+    // reason, and the program ends with exit code 1.
+    void unusablePictureEndsProgram_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder missing") << u"no folder"_s << QByteArray() << u"그림 폴더"_s;
+        QTest::newRow("file missing") << u"missing"_s << QByteArray() << u"찾을 수 없습니다"_s;
+        QTest::newRow("directory in its place") << u"directory"_s << QByteArray() << u"폴더가 있습니다"_s;
+        QTest::newRow("named pipe in its place") << u"fifo"_s << QByteArray() << u"일반 파일이 아닙니다"_s;
+        QTest::newRow("no read permission") << u"unreadable"_s << QByteArray() << u"권한이 없습니다"_s;
+        for (const CorpusFile &file : badBitmaps())
+            QTest::newRow(qPrintable(file.name)) << u"write"_s << file.bytes << file.reason;
+    }
+    void unusablePictureEndsProgram()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        PictureFolder folder;
+        if (setup == u"no folder") {
+            folder.removeFolder();
+        } else if (setup == u"missing") {
+            folder.remove(u"back1.bmp"_s);
+        } else if (setup == u"directory") {
+            folder.remove(u"back1.bmp"_s);
+            QVERIFY(QDir(folder.root()).mkpath(u"picture/back1.bmp"_s));
+        } else if (setup == u"fifo") {
+            folder.remove(u"back1.bmp"_s);
+            QVERIFY(::mkfifo("picture/back1.bmp", 0600) == 0);
+        } else if (setup == u"unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file; run the tests as another user to check this");
+            QVERIFY(QFile::setPermissions(u"picture/back1.bmp"_s, QFile::WriteOwner));
+        } else {
+            folder.write(u"back1.bmp"_s, bytes);
+        }
+
+        BoxAnswerer report(QMessageBox::Ok);
+        QCOMPARE(Program::run(), 1);
+        QVERIFY(report.answered);
+        QVERIFY2(report.text.contains(reason), qPrintable(report.text));
+        QVERIFY2(report.text.contains(u"picture\\back1.bmp"_s), qPrintable(report.text));
+        QVERIFY(nothingLeft());
+    }
+
+    // A header that lies about the size is refused before anything is allocated for it.
+    void lyingHeaderAllocatesNothing()
+    {
+        for (const CorpusFile &file : badBitmaps()) {
+            const BitmapDecoder::Result result = BitmapDecoder::decode(file.bytes);
+            QVERIFY2(result.image.isNull(), qPrintable(file.name));
+            QVERIFY2(!result.error.isEmpty(), qPrintable(file.name));
+        }
+    }
+};
+
+QTEST_MAIN(BadPicturesTest)
+#include "tst_badpictures.moc"
