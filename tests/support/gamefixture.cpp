@@ -62,7 +62,7 @@ BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer, std::function<void(
     : answerWith(answer), inspect(std::move(whileShown))
 {
     connect(&timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-    timer.start(10);
+    timer.start(0);
 }
 
 void BoxAnswerer::poll()
@@ -90,6 +90,23 @@ void BoxAnswerer::poll()
         button->click();
     else
         box->reject();
+}
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"_s))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+void quietOffscreenNotes()
+{
+    previousHandler = qInstallMessageHandler(dropPlatformNotes);
 }
 
 void closeEverything()

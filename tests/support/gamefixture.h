@@ -66,6 +66,10 @@ private:
     QTimer timer;
 };
 
+// Drops the offscreen platform's notes that it cannot raise windows or pass on size hints,
+// which would otherwise drown what a long test has to say.
+void quietOffscreenNotes();
+
 // Closes whatever the game left open and lets Qt delete it.
 void closeEverything();
 // True when no window of the game exists any more, in the registry or on screen.

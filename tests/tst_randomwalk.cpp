@@ -1,0 +1,392 @@
+#include "app/imagecontrol.h"
+#include "app/program.h"
+#include "app/windowregistry.h"
+#include "briefing/dialoguescript.h"
+#include "briefing/form1.h"
+#include "briefing/form2.h"
+#include "panel/form3.h"
+#include "support/gamefixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+WindowRegistry &registry()
+{
+    return WindowRegistry::instance();
+}
+
+Form1 *briefing()
+{
+    return qobject_cast<Form1 *>(registry().window(WindowKind::Form1));
+}
+
+Form2 *portrait()
+{
+    return qobject_cast<Form2 *>(registry().window(WindowKind::Form2));
+}
+
+Form3 *panel()
+{
+    return qobject_cast<Form3 *>(registry().window(WindowKind::Form3));
+}
+
+void click(QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+int environmentNumber(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// What the game must show, followed step by step from the rules of each action.
+struct Model
+{
+    bool briefing = false;
+    bool portrait = false;
+    bool panel = false;
+    int step = 0;
+    int portraitRow = -1;
+    bool typed = false;
+    int moves = 0;
+    int mode = 0;
+    int movesLabel = 0;
+    float left = 0;
+    float top = 0;
+
+    bool anyOpen() const { return briefing || portrait || panel; }
+
+    void loadBriefing()
+    {
+        briefing = portrait = true;
+        step = 1;
+        portraitRow = 0;
+        typed = false;
+        left = 1680;
+        top = 2160;
+    }
+
+    void openPanel()
+    {
+        if (panel)
+            return;
+        panel = true;
+        moves = movesLabel = 100;
+        mode = 1;
+    }
+};
+
+// Drives the real windows with random actions from a seed and checks the game after each.
+class Walk
+{
+public:
+    Walk(quint32 seed, int actions) : random(seed), seedValue(seed), total(actions) {}
+
+    // Runs the program again and again until all actions are done; false on the first fault.
+    bool run()
+    {
+        while (done < total) {
+            model = {};
+            model.loadBriefing();
+            expectEnd = false;
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&] { act(); });
+            tick.start(0);
+            const int exitCode = Program::run();
+            if (!fault.isEmpty())
+                return false;
+            if (exitCode != 0 || !expectEnd)
+                return fail(u"the program ended (exit code %1) while a window was open"_s.arg(exitCode));
+            ++runs;
+        }
+        return true;
+    }
+
+    QString fault;
+    int done = 0;
+    int runs = 0;
+    int recreations[3] = {0, 0, 0};
+
+private:
+    // A name, how often it is picked against the others, and what it does. Closings are rare, so
+    // that the walk gets deep into the game before the program ends.
+    struct Action
+    {
+        QString first;
+        int weight;
+        std::function<void()> second;
+    };
+
+    bool fail(const QString &what)
+    {
+        if (fault.isEmpty()) {
+            fault = u"seed %1, action %2 (%3): %4"_s.arg(seedValue).arg(done).arg(lastAction, what);
+            QCoreApplication::exit(99);
+        }
+        return false;
+    }
+
+    void act()
+    {
+        if (!fault.isEmpty())
+            return;
+        if (expectEnd) {
+            fail(u"the program still runs with no window open"_s);
+            return;
+        }
+        if (registry().state(WindowKind::Form1) == WindowRegistry::State::Loading)
+            return; // start-up still under way
+        if (done >= total) {
+            closeAll();
+            return;
+        }
+        const QList<Action> actions = available();
+        int pick = 0;
+        for (const Action &candidate : actions)
+            pick += candidate.weight;
+        pick = random.bounded(pick);
+        const Action *chosen = &actions.first();
+        for (const Action &candidate : actions) {
+            if (pick < candidate.weight) {
+                chosen = &candidate;
+                break;
+            }
+            pick -= candidate.weight;
+        }
+        const Action &action = *chosen;
+        lastAction = action.first;
+        const QPointer<QWidget> before[3] = {briefing(), portrait(), panel()};
+        const float left = model.left;
+        const float top = model.top;
+        action.second();
+        ++done;
+        for (int kind = 0; kind < 3; ++kind) {
+            QWidget *now = registry().window(WindowKind(kind));
+            recreations[kind] += now && now != before[kind];
+        }
+        check(left, top);
+        if (!model.anyOpen())
+            expectEnd = true;
+    }
+
+    void closeAll()
+    {
+        lastAction = u"closing every window"_s;
+        for (QWidget *window : {static_cast<QWidget *>(briefing()), static_cast<QWidget *>(portrait()),
+                                static_cast<QWidget *>(panel())}) {
+            if (window)
+                window->close();
+        }
+        model.briefing = model.portrait = model.panel = false;
+        expectEnd = true;
+    }
+
+    QList<Action> available()
+    {
+        QList<Action> actions;
+        if (model.briefing) {
+            actions << Action{u"다음.."_s, 12, [this] { advance(); }};
+            actions << Action{u"●"_s, 3, [this] {
+                click(briefing()->Command2);
+                if (model.step == 11)
+                    model.openPanel();
+            }};
+            actions << Action{u"typing into the dialogue box"_s, 2, [this] {
+                QTest::keyClicks(briefing()->Text1, u"ab c"_s);
+                model.typed = true;
+            }};
+            actions << Action{u"a key on the briefing window"_s, 2, [this] { QTest::keyClick(briefing(), anyKey()); }};
+            actions << Action{u"closing the briefing window"_s, 1, [this] {
+                briefing()->close();
+                model.briefing = false;
+            }};
+        }
+        if (model.portrait) {
+            actions << Action{u"Enter on the portrait window"_s, 2, [this] {
+                QTest::keyClick(portrait(), random.bounded(2) ? Qt::Key_Return : Qt::Key_Enter);
+                model.portrait = false;
+            }};
+            actions << Action{u"another key on the portrait window"_s, 2, [this] { QTest::keyClick(portrait(), anyKey()); }};
+            actions << Action{u"closing the portrait window"_s, 1, [this] {
+                portrait()->close();
+                model.portrait = false;
+            }};
+        }
+        if (model.panel) {
+            const struct
+            {
+                const char16_t *name;
+                float dx;
+                float dy;
+            } arrows[] = {{u"Command1", 0, -375}, {u"Command2", -375, 0}, {u"Command3", 375, 0}, {u"Command4", 0, 375}};
+            for (const auto &arrow : arrows) {
+                actions << Action{QString::fromUtf16(arrow.name), 6, [this, arrow] {
+                    click(panel()->findChild<QPushButton *>(QString::fromUtf16(arrow.name)));
+                    move(arrow.dx, arrow.dy);
+                }};
+            }
+            actions << Action{u"공격"_s, 2, [this] { click(panel()->Command5); }};
+            actions << Action{u"대기, answered Yes"_s, 1, [this] { wait(true); }};
+            actions << Action{u"대기, answered No"_s, 2, [this] { wait(false); }};
+            actions << Action{u"a key on the panel"_s, 2, [this] { QTest::keyClick(panel(), anyKey()); }};
+            actions << Action{u"closing the panel"_s, 1, [this] {
+                panel()->close();
+                model.panel = false;
+            }};
+        }
+        return actions;
+    }
+
+    Qt::Key anyKey()
+    {
+        static const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Space, Qt::Key_A, Qt::Key_Z, Qt::Key_5,
+                                       Qt::Key_F1, Qt::Key_Left, Qt::Key_Tab, Qt::Key_Backspace};
+        return keys[random.bounded(int(std::size(keys)))];
+    }
+
+    void advance()
+    {
+        const int k = model.step;
+        click(briefing()->Command1);
+        if (k < 1 || k > 10)
+            return;
+        model.portrait = true;
+        model.portraitRow = k;
+        model.typed = false;
+        model.step = k + 1;
+        if (k == 10)
+            model.openPanel();
+    }
+
+    void move(float dx, float dy)
+    {
+        if (model.mode != 1)
+            return;
+        if (!model.briefing)
+            model.loadBriefing();
+        if (model.moves <= 0)
+            return;
+        model.left += dx;
+        model.top += dy;
+        model.movesLabel = --model.moves;
+    }
+
+    void wait(bool yes)
+    {
+        BoxAnswerer box(yes ? QMessageBox::Yes : QMessageBox::No);
+        click(panel()->Command6);
+        if (!box.answered)
+            fail(u"the wait asked nothing"_s);
+        if (yes) {
+            model.moves = 0;
+            model.mode = 2;
+        }
+    }
+
+    void check(float leftBefore, float topBefore)
+    {
+        const bool open[3] = {model.briefing, model.portrait, model.panel};
+        const QString names[3] = {u"Form1"_s, u"Form2"_s, u"Form3"_s};
+        int visible[3] = {0, 0, 0};
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            for (int kind = 0; kind < 3; ++kind)
+                visible[kind] += widget->isVisible() && widget->objectName() == names[kind];
+        }
+        for (int kind = 0; kind < 3; ++kind) {
+            const bool registered = registry().state(WindowKind(kind)) == WindowRegistry::State::Open;
+            if (registered != open[kind] || visible[kind] != int(open[kind]))
+                fail(u"%1 should be %2, the registry has it %3 and %4 are on screen"_s.arg(names[kind])
+                         .arg(open[kind] ? u"open"_s : u"closed"_s)
+                         .arg(registered ? u"open"_s : u"closed"_s)
+                         .arg(visible[kind]));
+        }
+        if (Form1 *window = briefing()) {
+            if (window->DialogueStep != model.step || window->DialogueStep < 0 || window->DialogueStep > 11)
+                fail(u"DialogueStep is %1, wanted %2"_s.arg(window->DialogueStep).arg(model.step));
+            const QString line = QString::fromUtf16(DialogueScript[std::size_t(model.step - 1)].LineText);
+            if (!model.typed && window->Text1->toPlainText() != line)
+                fail(u"the dialogue box does not show row %1"_s.arg(model.step - 1));
+            const float left = window->Image6->Left();
+            const float top = window->Image6->Top();
+            if (left != model.left || top != model.top)
+                fail(u"the sprite is at %1,%2, wanted %3,%4"_s.arg(left).arg(top).arg(model.left).arg(model.top));
+            const float moved = qAbs(left - leftBefore) + qAbs(top - topBefore);
+            if (moved != 0 && moved != 375 && !(left == 1680 && top == 2160) && !(qAbs(left - 1680) + qAbs(top - 2160) == 375))
+                fail(u"the sprite jumped by %1 twips"_s.arg(moved));
+        }
+        if (Form2 *window = portrait()) {
+            const QString speaker = QString::fromUtf16(DialogueScript[std::size_t(model.portraitRow)].SpeakerName);
+            if (window->Label1->text() != speaker)
+                fail(u"the portrait window names %1, wanted %2"_s.arg(window->Label1->text(), speaker));
+        }
+        if (Form3 *window = panel()) {
+            if (window->MovesLeft != model.moves || window->MovesLeft < 0 || window->MovesLeft > 100)
+                fail(u"MovesLeft is %1, wanted %2"_s.arg(window->MovesLeft).arg(model.moves));
+            if (window->PanelMode != model.mode || (window->PanelMode != 1 && window->PanelMode != 2))
+                fail(u"PanelMode is %1, wanted %2"_s.arg(window->PanelMode).arg(model.mode));
+            if (window->Label2->text() != QString::number(model.movesLabel))
+                fail(u"the moves label shows %1, wanted %2"_s.arg(window->Label2->text()).arg(model.movesLabel));
+        }
+    }
+
+    QRandomGenerator random;
+    quint32 seedValue;
+    int total;
+    Model model;
+    bool expectEnd = false;
+    QString lastAction;
+};
+
+} // namespace
+
+class RandomWalkTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        quietOffscreenNotes();
+        Program::configure();
+    }
+
+    void cleanup()
+    {
+        closeEverything();
+        QVERIFY(nothingLeft());
+    }
+
+    // Any sequence of clicks, keys, closings and answers keeps the game's promises. Replay a
+    // failure with QELVO_WALK_SEED; QELVO_WALK_ACTIONS sets the length.
+    void randomActionsKeepInvariants()
+    {
+        const quint32 seed = quint32(environmentNumber("QELVO_WALK_SEED", 20261222));
+        const int actions = environmentNumber("QELVO_WALK_ACTIONS", 100000);
+        Walk walk(seed, actions);
+        const bool ok = walk.run();
+        qInfo("seed %u: %d actions in %d runs of the program; windows created anew: %d, %d, %d",
+              seed, walk.done, walk.runs, walk.recreations[0], walk.recreations[1], walk.recreations[2]);
+        QVERIFY2(ok, qPrintable(walk.fault));
+    }
+
+private:
+    PictureFolder folder;
+};
+
+QTEST_MAIN(RandomWalkTest)
+#include "tst_randomwalk.moc"
