@@ -54,6 +54,30 @@ int environmentNumber(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
+qint64 residentBytes()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : -1;
+}
+
+// Closes and creates again each of the three windows once, the way a user can: the briefing
+// through to the panel, the portrait and the panel closed and brought back, then the briefing
+// closed and brought back by a move.
+void recreateEveryWindow()
+{
+    for (int row = 1; row <= 10; ++row)
+        click(briefing()->Command1);
+    QTest::keyClick(portrait(), Qt::Key_Return);
+    panel()->close();
+    click(briefing()->Command2);
+    briefing()->close();
+    click(panel()->Command3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // What the game must show, followed step by step from the rules of each action.
 struct Model
 {
@@ -382,6 +406,33 @@ private Q_SLOTS:
         qInfo("seed %u: %d actions in %d runs of the program; windows created anew: %d, %d, %d",
               seed, walk.done, walk.runs, walk.recreations[0], walk.recreations[1], walk.recreations[2]);
         QVERIFY2(ok, qPrintable(walk.fault));
+    }
+
+    // Closing and creating windows again and again, and long use, leave the memory flat.
+    void memoryStaysFlat()
+    {
+        const int cycles = environmentNumber("QELVO_MEMORY_CYCLES", 1000);
+        const int actions = environmentNumber("QELVO_MEMORY_ACTIONS", 10000);
+        QVERIFY(Program::start());
+        for (int i = 0; i < cycles / 5; ++i)
+            recreateEveryWindow();
+        closeEverything();
+        QVERIFY(Walk(1, actions / 5).run());
+        QVERIFY(Program::start());
+        const qint64 before = residentBytes();
+
+        for (int i = 0; i < cycles; ++i)
+            recreateEveryWindow();
+        closeEverything();
+        Walk walk(2, actions);
+        QVERIFY2(walk.run(), qPrintable(walk.fault));
+        QVERIFY(Program::start());
+        const qint64 after = residentBytes();
+
+        qInfo("resident memory: %lld KiB after warm-up, %lld KiB after %d re-creations of each window "
+              "and %d actions: %+lld KiB",
+              before / 1024, after / 1024, cycles, actions, (after - before) / 1024);
+        QVERIFY2(after - before < 1024 * 1024, "resident memory grew by a mebibyte or more");
     }
 
 private:
