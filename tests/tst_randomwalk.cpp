@@ -411,6 +411,9 @@ private Q_SLOTS:
     // Closing and creating windows again and again, and long use, leave the memory flat.
     void memoryStaysFlat()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer holds freed memory back, so resident memory says nothing here");
+#endif
         const int cycles = environmentNumber("QELVO_MEMORY_CYCLES", 1000);
         const int actions = environmentNumber("QELVO_MEMORY_ACTIONS", 10000);
         QVERIFY(Program::start());

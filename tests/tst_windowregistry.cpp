@@ -123,6 +123,8 @@ private Q_SLOTS:
         bool endedEarly = false;
         QTimer step;
         QObject::connect(&step, &QTimer::timeout, [&] {
+            if (closed == 0 && WindowRegistry::instance().state(WindowKind::Form1) != WindowRegistry::State::Open)
+                return; // still starting
             if (closed == order.size()) {
                 // Every window closed and the loop still runs: the program failed to end.
                 QCoreApplication::exit(99);
