@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace Program {
 
@@ -19,7 +21,16 @@ void configure()
 {
     QCoreApplication::setApplicationName(Name);
     QCoreApplication::setApplicationVersion(Version);
-    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+    QLocale::setDefault(korean);
+    // Qt's own texts, such as the dialogue box's context menu, in Korean too.
+    static QTranslator *qtTexts = nullptr;
+    if (!qtTexts) {
+        qtTexts = new QTranslator(qApp);
+        if (qtTexts->load(korean, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTexts);
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qelvo.ico")));
     // A Korean face with compact lines, so that the longest line of the script fits the
     // dialogue box whole.

@@ -56,6 +56,16 @@ Form1::Form1()
     Handlers::onClick(Command1, this, &Form1::Command1_Click);
     Handlers::onClick(Command2, this, &Form1::Command2_Click);
 
+    // The captions are symbols or terse; a screen reader says what the controls are for.
+    Command1->setAccessibleName(u"다음 대사"_s);
+    Command2->setAccessibleName(u"명령 창 열기"_s);
+    Picture2->setAccessibleName(u"지도"_s);
+    Image1->setAccessibleName(u"이벨라 지도"_s);
+    for (ImageControl *sprite : {Image2, Image3, Image4, Image5})
+        sprite->setAccessibleName(u"이벨라 병사"_s);
+    Image6->setAccessibleName(u"베사린 부대"_s);
+    Text1->setAccessibleName(u"대사"_s);
+
     setTabOrder(Picture2, Text1);
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);

@@ -19,6 +19,7 @@ Form2::Form2()
     // Neither control takes the focus, so the window itself gets the key presses.
     Label1 = Layout::addControl<QLabel>(this, u"Label1"_s, 360, 1320, 1215, 255);
     Image1 = new ImageControl(u"Image1"_s, 240, 0, 1215, 1215, this);
+    Image1->setAccessibleName(u"말하는 사람의 초상화"_s);
 }
 
 void Form2::Form_KeyDown(qint16 KeyCode, qint16 Shift)

@@ -36,6 +36,12 @@ Form3::Form3()
     Label5 = Layout::addControl<QLabel>(Frame1, u"Label5"_s, 120, 480, 615, 255, u"공격:"_s);
     Label6 = Layout::addControl<QLabel>(Frame1, u"Label6"_s, 120, 1320, 615, 255, u"채력:"_s);
 
+    Command1->setAccessibleName(u"위로 이동"_s);
+    Command2->setAccessibleName(u"왼쪽으로 이동"_s);
+    Command3->setAccessibleName(u"오른쪽으로 이동"_s);
+    Command4->setAccessibleName(u"아래로 이동"_s);
+    Label2->setAccessibleDescription(u"남은 이동 횟수"_s);
+
     Handlers::onClick(Command1, this, &Form3::Command1_Click);
     Handlers::onClick(Command2, this, &Form3::Command2_Click);
     Handlers::onClick(Command3, this, &Form3::Command3_Click);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the game's pixel art: the seven bitmaps under picture/ and the icon app/qelvo.ico.
+"""Draws the game's pixel art: the seven bitmaps under picture/, the icon app/qelvo.ico and the
+same icon as PNG files for the desktop's icon theme (app/qelvo-16.png, app/qelvo-32.png).
 
 Every picture is drawn at the size of the control that shows it, so nothing is resampled at
 96 dpi. Run it from anywhere; it writes into the repository. Only the standard library is used,
@@ -10,6 +11,7 @@ import math
 import os
 import random
 import struct
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -461,6 +463,30 @@ def write_ico(path):
         f.write(out)
 
 
+def write_png(path, img):
+    """The 16-colour icon image as an RGBA PNG, transparent where the icon is."""
+    size = len(img)
+    raw = bytearray()
+    for row in img:
+        raw.append(0)  # no filter
+        for index in row:
+            if index is None:
+                raw += bytes((0, 0, 0, 0))
+            else:
+                raw += bytes(VGA[index]) + b'\xff'
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
+
+    png = b'\x89PNG\r\n\x1a\n'
+    png += chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0))
+    png += chunk(b'IDAT', zlib.compress(bytes(raw), 9))
+    png += chunk(b'IEND', b'')
+    with open(path, 'wb') as f:
+        f.write(png)
+
+
 def main():
     pictures = os.path.join(ROOT, 'picture')
     os.makedirs(pictures, exist_ok=True)
@@ -478,6 +504,8 @@ def main():
     write_bmp24(os.path.join(pictures, 'morvath.bmp'),
                 portrait((80, 50, 90), (30, 16, 36), morvath_portrait))
     write_ico(os.path.join(ROOT, 'app', 'qelvo.ico'))
+    for size in (16, 32):
+        write_png(os.path.join(ROOT, 'app', 'qelvo-%d.png' % size), icon_shape(size))
 
 
 if __name__ == '__main__':
