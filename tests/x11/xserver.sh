@@ -1,0 +1,88 @@
+# Sourced by the X tests: a scratch folder, an X server of the test's own, and helpers to look
+# at and drive the game's windows from outside. Needs $program and $xwindow set.
+
+work=$(mktemp -d)
+server_pid=""
+game_pid=""
+
+finish() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    xwininfo -root -tree 2>/dev/null | grep -E '"(Form[0-9]|qelvo)"' >&2 || true
+    exit 1
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 20))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+# Prints "id x y width height" of the mapped top-level window with the given title.
+window() {
+    xwininfo -name "$1" 2>/dev/null | awk '
+        /Window id:/ { id = $4 }
+        /Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 }
+        /Height:/ { h = $2 }
+        /Map State: IsViewable/ { mapped = 1 }
+        END { if (mapped) print id, x, y, w, h; else exit 1 }'
+}
+
+mapped() { window "$1" >/dev/null; }
+gone() { ! mapped "$1"; }
+report_shown() { xwininfo -root -tree | grep -q '"qelvo": ("qelvo"'; }
+running() { kill -0 "$game_pid" 2>/dev/null; }
+stopped() { ! running; }
+
+# Clicks at a point of a window's client area, in pixels.
+click() {
+    local id
+    id=$(window "$1" | cut -d' ' -f1)
+    xdotool mousemove --window "$id" "$2" "$3" click 1
+}
+
+# Closes a window as its close box would.
+close_window() {
+    "$xwindow" close "$(window "$1" | cut -d' ' -f1)"
+}
+
+# Prints the pixels of a rectangle of a window's client area.
+pixels() {
+    "$xwindow" pixels "$(window "$1" | cut -d' ' -f1)" "$2" "$3" "$4" "$5"
+}
+
+# Waits for the game to end by itself and checks its exit code.
+expect_exit() {
+    wait_for 10 stopped || fail "the program did not end"
+    set +e
+    wait "$game_pid"
+    local status=$?
+    set -e
+    game_pid=""
+    [ "$status" -eq "$1" ] || fail "the program ended with exit code $status, wanted $1"
+}
+
+# A display of our own; Xvfb picks a free number and tells it.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+server_pid=$!
+exec 3>&-
+wait_for 10 test -s "$work/display" || fail "the X server did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work"
+
