@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -52,21 +54,37 @@ namespace {
 
 #ifdef Q_OS_UNIX
 
+// The largest read buffer kept for the next call.
+constexpr qsizetype ReusedBufferBytes = 1024 * 1024;
+
+// Closes a file descriptor when it goes out of scope, a failure included.
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
+
 // Opens only a regular file: a named pipe or a device would block or never end.
 QByteArray readRegularFile(const QString &hostPath, const QString &path)
 {
     const QByteArray name = QFile::encodeName(hostPath);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
         failToOpen(hostPath, path);
 
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        fail(u"그림 파일을 열 수 없습니다."_s, path);
-    }
     struct stat status {};
-    if (::fstat(fd, &status) != 0)
+    if (::fstat(file.get(), &status) != 0)
         fail(u"그림 파일을 열 수 없습니다."_s, path);
     if (S_ISDIR(status.st_mode))
         fail(u"그림 파일이 있어야 할 자리에 폴더가 있습니다."_s, path);
@@ -74,15 +92,25 @@ QByteArray readRegularFile(const QString &hostPath, const QString &path)
         fail(u"그림 파일이 일반 파일이 아닙니다."_s, path);
     if (status.st_size > PictureFile::MaxFileBytes)
         fail(u"그림 파일이 너무 큽니다."_s, path);
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
-    QByteArray bytes = file.read(PictureFile::MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        fail(u"그림 파일을 읽는 중 오류가 발생했습니다."_s, path);
-    if (bytes.size() > PictureFile::MaxFileBytes)
-        fail(u"그림 파일이 너무 큽니다."_s, path);
+    // The whole file, straight from the system, into one buffer kept from call to call: a
+    // fresh buffer of a picture's size each time costs the allocator more than the decoding.
+    // Only the memory is kept; every call reads its file anew.
+    static QByteArray buffer;
+    if (buffer.capacity() > ReusedBufferBytes)
+        buffer = QByteArray();
+    QByteArray bytes = std::exchange(buffer, {});
+    bytes.resize(qsizetype(status.st_size));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.get(), bytes.data() + got, std::size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(u"그림 파일을 읽는 중 오류가 발생했습니다."_s, path);
+        got += n;
+    }
+    buffer = bytes;
     return bytes;
 }
 
