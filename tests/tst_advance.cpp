@@ -17,33 +17,9 @@
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Game;
 
 namespace {
-
-WindowRegistry &registry()
-{
-    return WindowRegistry::instance();
-}
-
-Form1 *briefing()
-{
-    return qobject_cast<Form1 *>(registry().window(WindowKind::Form1));
-}
-
-Form2 *portrait()
-{
-    return qobject_cast<Form2 *>(registry().window(WindowKind::Form2));
-}
-
-Form3 *panel()
-{
-    return qobject_cast<Form3 *>(registry().window(WindowKind::Form3));
-}
-
-void click(QPushButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 void clickNext(int times = 1)
 {

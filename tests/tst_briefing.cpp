@@ -16,23 +16,9 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Game;
 
 namespace {
-
-WindowRegistry &registry()
-{
-    return WindowRegistry::instance();
-}
-
-Form1 *briefing()
-{
-    return static_cast<Form1 *>(registry().window(WindowKind::Form1));
-}
-
-Form2 *portrait()
-{
-    return static_cast<Form2 *>(registry().window(WindowKind::Form2));
-}
 
 QRect twips(int left, int top, int width, int height)
 {

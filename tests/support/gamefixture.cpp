@@ -1,6 +1,9 @@
 #include "support/gamefixture.h"
 
 #include "app/windowregistry.h"
+#include "briefing/form1.h"
+#include "briefing/form2.h"
+#include "panel/form3.h"
 #include "support/bitmapbuilder.h"
 
 #include <QAbstractButton>
@@ -12,6 +15,35 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace Game {
+
+WindowRegistry &registry()
+{
+    return WindowRegistry::instance();
+}
+
+Form1 *briefing()
+{
+    return qobject_cast<Form1 *>(registry().window(WindowKind::Form1));
+}
+
+Form2 *portrait()
+{
+    return qobject_cast<Form2 *>(registry().window(WindowKind::Form2));
+}
+
+Form3 *panel()
+{
+    return qobject_cast<Form3 *>(registry().window(WindowKind::Form3));
+}
+
+void click(QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace Game
 
 PictureFolder::PictureFolder() : previous(QDir::currentPath())
 {

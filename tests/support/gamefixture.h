@@ -9,6 +9,22 @@
 
 #include <functional>
 
+class Form1;
+class Form2;
+class Form3;
+class QPushButton;
+class WindowRegistry;
+
+// The game's windows as the registry holds them now, without creating any, and a click as
+// the mouse gives it.
+namespace Game {
+WindowRegistry &registry();
+Form1 *briefing();
+Form2 *portrait();
+Form3 *panel();
+void click(QPushButton *button);
+} // namespace Game
+
 // A copy of the game's picture folder in a fresh directory, which is the current directory as
 // long as the object lives, so that a test may take files away or spoil them.
 class PictureFolder
