@@ -104,8 +104,9 @@ private Q_SLOTS:
         QVERIFY(nothingLeft());
     }
 
-    // A header that lies about the size is refused before anything is allocated for it.
-    void lyingHeaderAllocatesNothing()
+    // The decoder itself, which the fuzzer drives, refuses every bad file with a reason and
+    // returns no picture for it.
+    void decoderRefusesEveryBadFile()
     {
         for (const CorpusFile &file : badBitmaps()) {
             const BitmapDecoder::Result result = BitmapDecoder::decode(file.bytes);

@@ -1,5 +1,6 @@
 # Sourced by the X tests: a scratch folder, an X server of the test's own, and helpers to look
-# at and drive the game's windows from outside. Needs $program and $xwindow set.
+# at and drive the game's windows from outside. close_window and pixels need $xwindow, the
+# path of tests/x11/xwindow.
 
 work=$(mktemp -d)
 server_pid=""
