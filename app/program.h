@@ -7,8 +7,6 @@ namespace Program {
 
 inline const QString Name = QStringLiteral("qelvo");
 inline const QString Version = QStringLiteral("1.0.0.0");
-// The version as the version record's texts give it.
-inline const QString VersionText = QStringLiteral("1.00");
 
 // The settings fixed when the program is built: name, version, icon and language.
 void configure();
