@@ -39,7 +39,6 @@ struct Header
     quint32 redMask = 0;
     quint32 greenMask = 0;
     quint32 blueMask = 0;
-    quint32 alphaMask = 0;
 };
 
 class Bytes
@@ -95,8 +94,6 @@ std::optional<QString> readHeader(const Bytes &in, Header &h)
         h.greenMask = in.u32(masks + 4);
         h.blueMask = in.u32(masks + 8);
     }
-    if (h.headerSize >= V4Header)
-        h.alphaMask = in.u32(masks + 12);
     if (h.compression != BitFields) {
         // The decoder's own layout for these depths; a V4 header's masks are not used.
         h.redMask = h.bitCount == 16 ? 0x7c00 : 0xff0000;
@@ -184,16 +181,6 @@ std::optional<QString> checkRunLengths(const Bytes &in, qint64 at, const Header 
     }
 }
 
-QImage::Format decodedFormat(const Header &h)
-{
-    if (h.bitCount == 1)
-        return QImage::Format_Mono;
-    if (h.bitCount <= 8)
-        return QImage::Format_Indexed8;
-    const bool alpha = h.compression == BitFields || (h.compression == Rgb && h.bitCount == 32 && h.alphaMask == 0xff000000u);
-    return alpha && h.alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-}
-
 // The decoder widens a channel of fewer than 8 bits by shifting alone, so that 5-bit white
 // comes out as 248. Repeating the field's bits below it gives the full range, as Windows shows
 // it; on values already widened that way this changes nothing.
@@ -279,14 +266,16 @@ Result decode(const QByteArray &bytes)
     }
 
     // The decoder fills in an image of the right size and format that it is given. Pixels a
-    // run-length stream skips then keep this colour instead of whatever memory held.
-    QImage image(h.width, int(height), decodedFormat(h));
-    if (image.isNull())
-        return {{}, u"그림을 담을 메모리가 부족합니다."_s};
-    if (image.depth() == 32)
-        image.fill(h.alphaMask ? 0u : 0xff000000u);
-    else
+    // run-length stream skips then keep the first colour instead of whatever memory held;
+    // uncompressed data, checked to be all there, covers every pixel by itself.
+    const bool runLengths = h.compression == Rle4 || h.compression == Rle8;
+    QImage image;
+    if (runLengths) {
+        image = QImage(h.width, int(height), QImage::Format_Indexed8);
+        if (image.isNull())
+            return {{}, u"그림을 담을 메모리가 부족합니다."_s};
         image.fill(0);
+    }
 
     QBuffer buffer;
     buffer.setData(bytes);
