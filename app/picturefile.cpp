@@ -118,19 +118,18 @@ QByteArray readRegularFile(const QString &hostPath, const QString &path)
 
 QByteArray readRegularFile(const QString &hostPath, const QString &path)
 {
-    const QFileInfo info(hostPath);
-    if (!info.isFile())
+    if (!QFileInfo(hostPath).isFile())
         failToOpen(hostPath, path);
-    if (info.size() > PictureFile::MaxFileBytes)
-        fail(u"그림 파일이 너무 큽니다."_s, path);
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly))
         failToOpen(hostPath, path);
-    QByteArray bytes = file.read(PictureFile::MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        fail(u"그림 파일을 읽는 중 오류가 발생했습니다."_s, path);
-    if (bytes.size() > PictureFile::MaxFileBytes)
+    // Exactly the size the file has: a larger request would allocate all of it up front.
+    const qint64 size = file.size();
+    if (size > PictureFile::MaxFileBytes)
         fail(u"그림 파일이 너무 큽니다."_s, path);
+    QByteArray bytes = file.read(size);
+    if (file.error() != QFileDevice::NoError || bytes.size() != size)
+        fail(u"그림 파일을 읽는 중 오류가 발생했습니다."_s, path);
     return bytes;
 }
 
