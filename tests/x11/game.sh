@@ -97,7 +97,7 @@ game_pid=$!
 wait_for 20 report_shown || fail "no error report appeared"
 mapped Form1 || fail "the briefing window was not on screen with the report"
 gone Form2 || fail "the portrait window opened although the map could not be loaded"
-report_id=$(xwininfo -root -tree | grep '"qelvo": ("qelvo"' | awk '{ print $1 }' | head -n 1)
+report_id=$(report_window)
 xdotool windowfocus --sync "$report_id" key Return
 expect_exit 1
 echo "   the report came up over the briefing window; once dismissed, the program ended (exit 1)"

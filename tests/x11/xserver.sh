@@ -12,6 +12,8 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+# A helper that fails outside fail() still says where.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
     echo "FAIL: $*" >&2
@@ -45,7 +47,16 @@ window() {
 
 mapped() { window "$1" >/dev/null; }
 gone() { ! mapped "$1"; }
-report_shown() { xwininfo -root -tree | grep -q '"qelvo": ("qelvo"'; }
+# Prints the id of the error report once it is mapped. Qt creates the report's window a
+# moment before it maps it, and the program's 1x1 client leader shares its title.
+report_window() {
+    local id
+    for id in $(xwininfo -root -tree | grep '"qelvo": ("qelvo"' | awk '{ print $1 }'); do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+    done
+    return 1
+}
+report_shown() { report_window >/dev/null; }
 running() { kill -0 "$game_pid" 2>/dev/null; }
 stopped() { ! running; }
 
