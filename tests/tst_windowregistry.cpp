@@ -5,10 +5,15 @@
 #include "support/gamefixture.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,6 +26,33 @@ int countWindows(const QString &name)
         count += widget->objectName() == name;
     return count;
 }
+
+// Runs an action once, when the given kind's window first comes on screen, before anything
+// else sees that it has.
+class OnFirstExposure : public QObject
+{
+public:
+    OnFirstExposure(WindowKind watchedKind, std::function<void()> once)
+        : kind(watchedKind), action(std::move(once))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (action && event->type() == QEvent::Expose) {
+            QWidget *window = WindowRegistry::instance().window(kind);
+            if (window && window->windowHandle() == watched)
+                std::exchange(action, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    WindowKind kind;
+    std::function<void()> action;
+};
 
 } // namespace
 
@@ -74,6 +106,43 @@ private Q_SLOTS:
         QVERIFY(briefing->isVisible());
         QCOMPARE(briefing->DialogueStep, 1);
         QCOMPARE(registry.state(WindowKind::Form1), WindowRegistry::State::Open);
+    }
+
+    // A close box pressed while a load handler waits for a window to come on screen closes
+    // its window only once the handler is done, so the handler never runs on a window that
+    // is gone. The briefing's handler waits for the portrait window it shows.
+    void closeBoxDuringLoadWaitsForHandler_data()
+    {
+        QTest::addColumn<WindowKind>("closed");
+        QTest::newRow("the briefing window, whose handler runs") << WindowKind::Form1;
+        QTest::newRow("the portrait window, being waited for") << WindowKind::Form2;
+    }
+    void closeBoxDuringLoadWaitsForHandler()
+    {
+        QFETCH(WindowKind, closed);
+        PictureFolder folder;
+        WindowRegistry &registry = WindowRegistry::instance();
+        bool accepted = true;
+        bool stillThere = false;
+        OnFirstExposure pressClose(WindowKind::Form2, [&] {
+            QWidget *window = registry.window(closed);
+            QCloseEvent press; // as the window system delivers a close box's press
+            QCoreApplication::sendEvent(window->windowHandle(), &press);
+            accepted = press.isAccepted();
+            stillThere = registry.window(closed) == window && window->isVisible();
+        });
+
+        QPointer<Form1> briefing = registry.reach<Form1>();
+        QVERIFY(!accepted);
+        QVERIFY(stillThere);
+        QVERIFY(briefing);
+        QCOMPARE(briefing->DialogueStep, 1);
+        QVERIFY(!briefing->Text1->toPlainText().isEmpty());
+
+        QTRY_COMPARE(registry.state(closed), WindowRegistry::State::Closed);
+        const WindowKind other = closed == WindowKind::Form1 ? WindowKind::Form2 : WindowKind::Form1;
+        QCOMPARE(registry.state(other), WindowRegistry::State::Open);
+        QVERIFY(registry.window(other)->isVisible());
     }
 
     // Closing destroys the window with its controls and closes the entry; the next reach
