@@ -123,6 +123,13 @@ std::optional<QString> checkFormat(const Header &h)
         return u"압축된 그림은 위에서 아래로 저장될 수 없습니다."_s;
     if (bits <= 8 && h.coloursUsed > (1u << bits))
         return u"색상표가 너무 깁니다 (%1비트에 %2색)."_s.arg(bits).arg(h.coloursUsed);
+    if (h.compression == BitFields) {
+        // The decoder would divide by a field's width, or mix one channel into another.
+        if ((h.redMask | h.greenMask | h.blueMask) == 0)
+            return u"색 채널의 비트 마스크가 모두 0입니다."_s;
+        if ((h.redMask & h.greenMask) | (h.redMask & h.blueMask) | (h.greenMask & h.blueMask))
+            return u"색 채널의 비트 마스크가 서로 겹칩니다."_s;
+    }
     return std::nullopt;
 }
 
@@ -252,6 +259,10 @@ Result decode(const QByteArray &bytes)
         return {{}, colours ? u"색상표가 잘려 있습니다."_s : truncatedPixels()};
     if (h.pixelOffset >= in.size())
         return {{}, u"픽셀 데이터의 위치가 파일 끝을 넘습니다."_s};
+    // The decoder would take the rest of the colour table for pixels, or the pixels for colours.
+    const qint64 paletteStart = FileHeaderSize + h.headerSize + masks;
+    if (colours && h.pixelOffset >= paletteStart && h.pixelOffset < paletteEnd)
+        return {{}, u"픽셀 데이터의 위치가 색상표 안을 가리킵니다."_s};
     // An offset that points into the headers is ignored: the pixels then follow the palette.
     const qint64 pixelStart = qMax<qint64>(h.pixelOffset, paletteEnd);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/application.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -48,6 +50,7 @@ QString unknownFailureMessage();
 template <class Handler>
 void guard(Handler &&handler) noexcept
 {
+    const Application::Busy running;
     try {
         handler();
     } catch (const RuntimeFailure &failure) {

@@ -1,9 +1,8 @@
+#include "app/application.h"
 #include "app/program.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     return Program::run();
 }

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <utility>
 
 namespace {
 
@@ -74,20 +73,11 @@ void WindowRegistry::waitUntilExposed(QWidget *window)
     if (!handle || handle->isExposed())
         return;
 
+    const Application::Busy waiting;
     QEventLoop loop;
     ExposureWatcher watcher(handle, &loop);
     QTimer::singleShot(ExposureTimeoutMs, &loop, &QEventLoop::quit);
-    ++exposureWaits;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    --exposureWaits;
-
-    if (exposureWaits == 0) {
-        // Closings asked for meanwhile happen once the running handler is done.
-        for (const QPointer<QWidget> &pending : std::exchange(deferredCloses, {})) {
-            if (pending)
-                QMetaObject::invokeMethod(pending, &QWidget::close, Qt::QueuedConnection);
-        }
-    }
 }
 
 void WindowRegistry::close(QWidget *window)
@@ -95,7 +85,9 @@ void WindowRegistry::close(QWidget *window)
     if (!window)
         return;
     forget(window);
+    closingByProgram = window;
     window->close();
+    closingByProgram = nullptr;
 }
 
 void WindowRegistry::closeAll()
@@ -133,9 +125,15 @@ bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Close && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
-        if (exposureWaits > 0 && event->spontaneous()) {
-            // Handlers run one at a time: a close box pressed while one runs is handled after it.
-            deferredCloses.append(window);
+        if (window != closingByProgram && Application::inNestedLoop()) {
+            // A nested event loop (a drag, a modal box, a wait for a window) runs with the code
+            // that started it still on the stack: a close box pressed meanwhile is carried out
+            // once everything running has returned, so that no window is destroyed under code
+            // still running in it.
+            Application::whenIdle([pending = QPointer<QWidget>(window)] {
+                if (pending)
+                    pending->close();
+            });
             event->ignore();
             return true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "app/application.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -70,9 +71,8 @@ private:
 
     std::array<Entry, 3> entries;
     std::function<void()> allClosed;
-    // While a handler waits for a window to appear, close-box clicks wait for the handler.
-    int exposureWaits = 0;
-    QList<QPointer<QWidget>> deferredCloses;
+    // The window that close() is closing: the program's own decision, carried out at once.
+    QWidget *closingByProgram = nullptr;
 };
 
 template <class W>
@@ -82,6 +82,9 @@ W *WindowRegistry::reach()
     if (e.state != State::Closed)
         return static_cast<W *>(e.window.data());
 
+    // The load handler may wait for a window to appear; a close box pressed meanwhile waits
+    // for it, also where no event is being handled (at start-up).
+    const Application::Busy loading;
     auto *window = new W;
     beginLoad(W::Kind, window);
     if constexpr (requires(W &w) { w.Form_Load(); })

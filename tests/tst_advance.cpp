@@ -6,6 +6,7 @@
 #include "briefing/form2.h"
 #include "panel/form3.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -242,5 +243,5 @@ private:
     PictureFolder folder;
 };
 
-QTEST_MAIN(AdvanceTest)
+QELVO_TEST_MAIN(AdvanceTest)
 #include "tst_advance.moc"

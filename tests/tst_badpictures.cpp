@@ -4,6 +4,7 @@
 #include "app/windowregistry.h"
 #include "support/bitmapcorpus.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,5 +117,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BadPicturesTest)
+QELVO_TEST_MAIN(BadPicturesTest)
 #include "tst_badpictures.moc"

@@ -5,6 +5,7 @@
 #include "briefing/form1.h"
 #include "briefing/form2.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -287,5 +288,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BriefingTest)
+QELVO_TEST_MAIN(BriefingTest)
 #include "tst_briefing.moc"

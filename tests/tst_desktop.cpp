@@ -5,6 +5,7 @@
 #include "briefing/form2.h"
 #include "panel/form3.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -106,5 +107,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DesktopTest)
+QELVO_TEST_MAIN(DesktopTest)
 #include "tst_desktop.moc"

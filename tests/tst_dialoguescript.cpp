@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
+#include "support/testmain.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -81,5 +82,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DialogueScriptTest)
+QELVO_TEST_MAIN(DialogueScriptTest)
 #include "tst_dialoguescript.moc"

@@ -5,6 +5,7 @@
 #include "briefing/form2.h"
 #include "panel/form3.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -76,5 +77,5 @@ private:
     PictureFolder folder;
 };
 
-QTEST_MAIN(HighDpiTest)
+QELVO_TEST_MAIN(HighDpiTest)
 #include "tst_highdpi.moc"

@@ -6,6 +6,7 @@
 #include "briefing/form2.h"
 #include "panel/form3.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -432,5 +433,5 @@ private:
     PictureFolder folder;
 };
 
-QTEST_MAIN(PanelTest)
+QELVO_TEST_MAIN(PanelTest)
 #include "tst_panel.moc"

@@ -2,6 +2,7 @@
 #include "app/picturefile.h"
 #include "support/bitmapbuilder.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PictureFileTest)
+QELVO_TEST_MAIN(PictureFileTest)
 #include "tst_picturefile.moc"

@@ -3,6 +3,7 @@
 #include "briefing/form1.h"
 #include "briefing/form2.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,5 +76,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ProgramTest)
+QELVO_TEST_MAIN(ProgramTest)
 #include "tst_program.moc"

@@ -6,6 +6,7 @@
 #include "briefing/form2.h"
 #include "panel/form3.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -418,5 +419,5 @@ private:
     PictureFolder folder;
 };
 
-QTEST_MAIN(RandomWalkTest)
+QELVO_TEST_MAIN(RandomWalkTest)
 #include "tst_randomwalk.moc"

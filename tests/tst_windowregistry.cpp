@@ -3,6 +3,7 @@
 #include "briefing/form1.h"
 #include "briefing/form2.h"
 #include "support/gamefixture.h"
+#include "support/testmain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -217,5 +218,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(WindowRegistryTest)
+QELVO_TEST_MAIN(WindowRegistryTest)
 #include "tst_windowregistry.moc"

@@ -218,6 +218,25 @@ QList<CorpusFile> badBitmaps()
     files << bad(u"palette longer than the depth allows"_s, patched32(46, 300, indexed(8, 4, 4, 4).build()),
                  u"색상표가 너무 깁니다"_s);
     files << bad(u"palette cut short"_s, patched32(46, 256, indexed(8, 2, 2, 4).build()), u"잘려 있습니다"_s);
+    files << bad(u"16 bits, bit-field masks all zero"_s, [] {
+        BitmapBuilder b = indexed(8, 3, 3, 2);
+        b.bits = 16;
+        b.compression = BitmapBuilder::BitFields;
+        b.masks = {0xf800, 0x07e0, 0x001f, 0};
+        QByteArray bytes = b.build();
+        for (int at : {54, 58, 62})
+            putLe32(bytes, at, 0);
+        return bytes;
+    }(), u"모두 0"_s);
+    files << bad(u"32 bits, overlapping bit-field masks"_s, [] {
+        BitmapBuilder b = rgb24(3, 3);
+        b.bits = 32;
+        b.compression = BitmapBuilder::BitFields;
+        b.masks = {0x00ff0000, 0x00ffff00, 0x000000ff, 0};
+        return b.build();
+    }(), u"겹칩니다"_s);
+    files << bad(u"8 bits, pixel offset inside the colour table"_s,
+                 patched32(10, 54 + 16 * 4 / 2, indexed(8, 4, 4, 16).build()), u"색상표 안"_s);
     files << bad(u"top-down RLE"_s, [] {
         BitmapBuilder b = rle(8, 5, 3);
         QByteArray bytes = b.build();

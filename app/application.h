@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+// The game's application object. It knows what code of the program runs: the events being
+// handled, and stretches of the program's own code marked with Busy. A nested event loop (a
+// text drag, a modal box, the wait for a window to appear) hands out new events while an
+// earlier handler is still on the stack; the window registry asks here before it lets a window
+// be destroyed.
+class Application : public QApplication
+{
+public:
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // True when an event loop runs inside code that has not returned yet.
+    static bool inNestedLoop();
+
+    // Runs task once nothing runs any more: at the end of the outermost event or Busy stretch.
+    // Tasks queued while nothing runs are run at once.
+    static void whenIdle(std::function<void()> task);
+
+    // Marks the program's own code that runs outside event delivery (start-up, a load handler
+    // called directly) or that runs an event loop of its own.
+    class Busy
+    {
+    public:
+        Busy();
+        ~Busy();
+        Busy(const Busy &) = delete;
+        Busy &operator=(const Busy &) = delete;
+    };
+};
