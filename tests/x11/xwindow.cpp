@@ -3,7 +3,11 @@
 //                                 close box is pressed (the WM_DELETE_WINDOW message)
 //   xwindow pixels WINDOW X Y W H prints the window's pixels in that rectangle of its client
 //                                 area, one row of hexadecimal RGB values per line
-#include <X11/Xlib.h>
+//   xwindow ping WINDOW           sends the window manager's ping and waits for the answer,
+//                                 which comes once the program has handled everything sent
+//                                 to it before; fails after ten seconds
+#include "xclient.h"
+
 #include <X11/Xutil.h>
 
 #include <cstdio>
@@ -11,20 +15,6 @@
 #include <cstring>
 
 namespace {
-
-int close(Display *display, Window window)
-{
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-    return 0;
-}
 
 int pixels(Display *display, Window window, int x, int y, unsigned width, unsigned height)
 {
@@ -47,9 +37,10 @@ int pixels(Display *display, Window window, int x, int y, unsigned width, unsign
 int main(int argc, char *argv[])
 {
     const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    const bool pinging = argc == 3 && std::strcmp(argv[1], "ping") == 0;
     const bool reading = argc == 7 && std::strcmp(argv[1], "pixels") == 0;
-    if (!closing && !reading) {
-        std::fprintf(stderr, "usage: xwindow close WINDOW | xwindow pixels WINDOW X Y WIDTH HEIGHT\n");
+    if (!closing && !pinging && !reading) {
+        std::fprintf(stderr, "usage: xwindow close|ping WINDOW | xwindow pixels WINDOW X Y WIDTH HEIGHT\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -58,9 +49,17 @@ int main(int argc, char *argv[])
         return 1;
     }
     const Window window = std::strtoul(argv[2], nullptr, 0);
-    const int status = closing ? close(display, window)
-                               : pixels(display, window, std::atoi(argv[3]), std::atoi(argv[4]),
-                                        unsigned(std::atoi(argv[5])), unsigned(std::atoi(argv[6])));
+    int status = 0;
+    if (closing) {
+        XClient::requestClose(display, window);
+    } else if (pinging) {
+        status = XClient::ping(display, window, 10000) ? 0 : 1;
+        if (status)
+            std::fprintf(stderr, "xwindow: no answer to the ping\n");
+    } else {
+        status = pixels(display, window, std::atoi(argv[3]), std::atoi(argv[4]), unsigned(std::atoi(argv[5])),
+                        unsigned(std::atoi(argv[6])));
+    }
     XCloseDisplay(display);
     return status;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+// Talking to the game's windows as a window manager does, for the X test tools.
+#include <X11/Xlib.h>
+
+#include <string>
+#include <vector>
+
+namespace XClient {
+
+// Asks the window to close, as a window manager does when its close box is pressed.
+void requestClose(Display *display, Window window);
+
+// Sends the window manager's ping to the window and waits up to timeoutMs for the program's
+// answer. A program answers once it has handled every event sent to it before.
+bool ping(Display *display, Window window, int timeoutMs);
+
+// The window's title (_NET_WM_NAME, else WM_NAME); empty if it has none or is gone.
+std::string title(Display *display, Window window);
+
+// The mapped client windows of a process (by _NET_WM_PID), under a window manager's frames
+// or not. Windows of a few pixels (a client leader, a drag's icon) are left out.
+std::vector<Window> clientWindows(Display *display, long pid);
+// The client windows of a process that a window manager holds iconified.
+std::vector<Window> iconifiedWindows(Display *display, long pid);
+
+// Keeps the tools running when a window vanishes between two requests, as the game's windows
+// may at any time; counts the errors.
+void tolerateErrors();
+int errorCount();
+
+} // namespace XClient
