@@ -13,15 +13,15 @@ bool failed = false;
 }
 
 RuntimeFailure::RuntimeFailure(QString what, QString subject)
-    : what_text(std::move(what)), subject_text(std::move(subject)), utf8(message().toUtf8())
+    : whatText(std::move(what)), subjectText(std::move(subject)), utf8(message().toUtf8())
 {
 }
 
 QString RuntimeFailure::message() const
 {
-    if (subject_text.isEmpty())
-        return what_text;
-    return u"%1\n\n파일: %2"_s.arg(what_text, subject_text);
+    if (subjectText.isEmpty())
+        return whatText;
+    return u"%1\n\n파일: %2"_s.arg(whatText, subjectText);
 }
 
 namespace Failure {

@@ -17,15 +17,15 @@ public:
     // what: what went wrong, a Korean sentence; subject: the file (or other thing) it concerns.
     explicit RuntimeFailure(QString what, QString subject = {});
 
-    const QString &description() const { return what_text; }
-    const QString &subject() const { return subject_text; }
+    const QString &description() const { return whatText; }
+    const QString &subject() const { return subjectText; }
     // The text of the error report.
     QString message() const;
     const char *what() const noexcept override { return utf8.constData(); }
 
 private:
-    QString what_text;
-    QString subject_text;
+    QString whatText;
+    QString subjectText;
     QByteArray utf8;
 };
 

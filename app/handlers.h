@@ -6,10 +6,10 @@
 
 namespace Handlers {
 
-// Makes handler the click handler of button. A failure in it ends in the error report instead
+// Connects handler to the clicks of button. A failure in it ends in the error report instead
 // of unwinding into Qt.
 template <class Window>
-void onClick(QAbstractButton *button, Window *window, void (Window::*handler)())
+void connectClick(QAbstractButton *button, Window *window, void (Window::*handler)())
 {
     QObject::connect(button, &QAbstractButton::clicked, window,
                      [window, handler] { Failure::guard([&] { (window->*handler)(); }); });

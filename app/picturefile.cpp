@@ -36,20 +36,30 @@ namespace {
     throw RuntimeFailure(what, path);
 }
 
+// What can go wrong before the decoder sees the bytes, the same whichever way they are read.
+QString folderMissing(const QString &folder) { return u"그림 폴더 \"%1\"을(를) 찾을 수 없습니다."_s.arg(folder); }
+QString fileMissing() { return u"그림 파일을 찾을 수 없습니다."_s; }
+QString folderInPlace() { return u"그림 파일이 있어야 할 자리에 폴더가 있습니다."_s; }
+QString noPermission() { return u"그림 파일을 읽을 권한이 없습니다."_s; }
+QString cannotOpen() { return u"그림 파일을 열 수 없습니다."_s; }
+QString notRegular() { return u"그림 파일이 일반 파일이 아닙니다."_s; }
+QString tooLarge() { return u"그림 파일이 너무 큽니다."_s; }
+QString readError() { return u"그림 파일을 읽는 중 오류가 발생했습니다."_s; }
+
 // Says why a file that could not be opened could not, from what the folder shows.
 [[noreturn]] void failToOpen(const QString &hostPath, const QString &path)
 {
     const QFileInfo info(hostPath);
     const QString folder = info.path();
     if (!QFileInfo(folder).isDir())
-        fail(u"그림 폴더 \"%1\"을(를) 찾을 수 없습니다."_s.arg(folder), path);
+        fail(folderMissing(folder), path);
     if (!info.exists())
-        fail(u"그림 파일을 찾을 수 없습니다."_s, path);
+        fail(fileMissing(), path);
     if (info.isDir())
-        fail(u"그림 파일이 있어야 할 자리에 폴더가 있습니다."_s, path);
+        fail(folderInPlace(), path);
     if (!info.isReadable())
-        fail(u"그림 파일을 읽을 권한이 없습니다."_s, path);
-    fail(u"그림 파일을 열 수 없습니다."_s, path);
+        fail(noPermission(), path);
+    fail(cannotOpen(), path);
 }
 
 #ifdef Q_OS_UNIX
@@ -85,13 +95,13 @@ QByteArray readRegularFile(const QString &hostPath, const QString &path)
 
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        fail(u"그림 파일을 열 수 없습니다."_s, path);
+        fail(cannotOpen(), path);
     if (S_ISDIR(status.st_mode))
-        fail(u"그림 파일이 있어야 할 자리에 폴더가 있습니다."_s, path);
+        fail(folderInPlace(), path);
     if (!S_ISREG(status.st_mode))
-        fail(u"그림 파일이 일반 파일이 아닙니다."_s, path);
+        fail(notRegular(), path);
     if (status.st_size > PictureFile::MaxFileBytes)
-        fail(u"그림 파일이 너무 큽니다."_s, path);
+        fail(tooLarge(), path);
 
     // The whole file, straight from the system, into one buffer kept from call to call: a
     // fresh buffer of a picture's size each time costs the allocator more than the decoding.
@@ -107,7 +117,7 @@ QByteArray readRegularFile(const QString &hostPath, const QString &path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            fail(u"그림 파일을 읽는 중 오류가 발생했습니다."_s, path);
+            fail(readError(), path);
         got += n;
     }
     buffer = bytes;
@@ -126,10 +136,10 @@ QByteArray readRegularFile(const QString &hostPath, const QString &path)
     // Exactly the size the file has: a larger request would allocate all of it up front.
     const qint64 size = file.size();
     if (size > PictureFile::MaxFileBytes)
-        fail(u"그림 파일이 너무 큽니다."_s, path);
+        fail(tooLarge(), path);
     QByteArray bytes = file.read(size);
     if (file.error() != QFileDevice::NoError || bytes.size() != size)
-        fail(u"그림 파일을 읽는 중 오류가 발생했습니다."_s, path);
+        fail(readError(), path);
     return bytes;
 }
 

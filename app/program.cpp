@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace Program {
@@ -17,14 +18,20 @@ namespace {
 bool looping = false;
 }
 
+QString version()
+{
+    return QStringLiteral(QELVO_VERSION);
+}
+
 void configure()
 {
     QCoreApplication::setApplicationName(Name);
-    QCoreApplication::setApplicationVersion(Version);
+    QCoreApplication::setApplicationVersion(version());
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     QLocale::setDefault(korean);
     // Qt's own texts, such as the dialogue box's context menu, in Korean too.
-    static QTranslator *qtTexts = nullptr;
+    // Held by the application object, and gone with it.
+    static QPointer<QTranslator> qtTexts;
     if (!qtTexts) {
         qtTexts = new QTranslator(qApp);
         if (qtTexts->load(korean, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -6,7 +6,8 @@
 namespace Program {
 
 inline const QString Name = QStringLiteral("qelvo");
-inline const QString Version = QStringLiteral("1.0.0.0");
+// The build's version, as "1.0.0.0".
+QString version();
 
 // The settings fixed when the program is built: name, version, icon and language.
 void configure();

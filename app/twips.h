@@ -3,7 +3,6 @@
 #include <QRect>
 
 #include <cmath>
-#include <limits>
 
 // Every place and size in the layouts is in twips; the screen wants pixels. At 96 dots per
 // inch a pixel is 15 twips, and this is the one place that knows it.

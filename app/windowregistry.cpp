@@ -42,6 +42,17 @@ void WindowRegistry::beginLoad(WindowKind kind, QWidget *window)
     Q_ASSERT(window->isWindow() && !window->parentWidget());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
+    // A window destroyed without being closed (deleted outright) is forgotten all the same,
+    // so that the program still ends with its last window.
+    connect(window, &QObject::destroyed, this, [this, kind, window] {
+        Entry &e = entry(kind);
+        if (e.state != State::Closed && (e.window.isNull() || e.window.data() == window)) {
+            e.window = nullptr;
+            e.state = State::Closed;
+            if (!anyOpen() && allClosed)
+                allClosed();
+        }
+    });
     Entry &e = entry(kind);
     e.window = window;
     e.state = State::Loading;

@@ -53,8 +53,8 @@ Form1::Form1()
     }
     Text1->setPalette(colours);
 
-    Handlers::onClick(Command1, this, &Form1::Command1_Click);
-    Handlers::onClick(Command2, this, &Form1::Command2_Click);
+    Handlers::connectClick(Command1, this, &Form1::Command1_Click);
+    Handlers::connectClick(Command2, this, &Form1::Command2_Click);
 
     // The captions are symbols or terse; a screen reader says what the controls are for.
     Command1->setAccessibleName(u"다음 대사"_s);

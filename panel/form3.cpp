@@ -42,11 +42,11 @@ Form3::Form3()
     Command4->setAccessibleName(u"아래로 이동"_s);
     Label2->setAccessibleDescription(u"남은 이동 횟수"_s);
 
-    Handlers::onClick(Command1, this, &Form3::Command1_Click);
-    Handlers::onClick(Command2, this, &Form3::Command2_Click);
-    Handlers::onClick(Command3, this, &Form3::Command3_Click);
-    Handlers::onClick(Command4, this, &Form3::Command4_Click);
-    Handlers::onClick(Command6, this, &Form3::Command6_Click);
+    Handlers::connectClick(Command1, this, &Form3::Command1_Click);
+    Handlers::connectClick(Command2, this, &Form3::Command2_Click);
+    Handlers::connectClick(Command3, this, &Form3::Command3_Click);
+    Handlers::connectClick(Command4, this, &Form3::Command4_Click);
+    Handlers::connectClick(Command6, this, &Form3::Command6_Click);
     // "공격" has no handler: an attack does nothing.
 
     setTabOrder(Command1, Command2);

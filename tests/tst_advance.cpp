@@ -1,5 +1,6 @@
 #include "app/imagecontrol.h"
 #include "app/program.h"
+#include "app/twips.h"
 #include "app/windowregistry.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
@@ -47,11 +48,7 @@ class AdvanceTest : public QObject
 private Q_SLOTS:
     void initTestCase() { Program::configure(); }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     // Each click shows the next row: the speaker's portrait and name in the portrait window and
     // the line in the dialogue box; the panel opens only with the last row.
@@ -117,7 +114,7 @@ private Q_SLOTS:
         clickNext();
         QVERIFY(portrait());
         QVERIFY(portrait()->isVisible());
-        QCOMPARE(portrait()->geometry(), QRect(4305 / 15, 2445 / 15, 1695 / 15, 1755 / 15));
+        QCOMPARE(portrait()->geometry(), Twips::toPixels(4305, 2445, 1695, 1755));
         QCOMPARE(portrait()->Label1->text(), u"베사린"_s);
         QCOMPARE(portrait()->Image1->picture(), gameImage(u"vessarin.bmp"_s));
         QCOMPARE(briefing()->Text1->toPlainText(), line(3));
@@ -172,7 +169,7 @@ private Q_SLOTS:
         clickNext(10);
         Form3 *window = panel();
         QCOMPARE(window->windowTitle(), u"Form3"_s);
-        QCOMPARE(window->geometry(), QRect(6945 / 15, 4995 / 15, 3600 / 15, 2160 / 15));
+        QCOMPARE(window->geometry(), Twips::toPixels(6945, 4995, 3600, 2160));
         QCOMPARE(window->Label1->text(), u"베사린"_s);
         QCOMPARE(window->Frame1->title(), u"베사린"_s);
         QCOMPARE(window->Label2->text(), u"100"_s);
@@ -222,18 +219,12 @@ private Q_SLOTS:
             QVERIFY(!panel());
             checked = true;
         });
-        // Acts once the start-up is over and the loop runs.
-        QTimer act;
-        QObject::connect(&act, &QTimer::timeout, [&] {
-            if (registry().state(WindowKind::Form1) != WindowRegistry::State::Open)
-                return;
-            act.stop();
+        const AfterStartUp act([&] {
             clickNext(row - 1);
             if (portraitClosedBefore)
                 QTest::keyClick(portrait(), Qt::Key_Return);
             clickNext();
         });
-        act.start(10);
         QCOMPARE(Program::run(), 1);
         QVERIFY(checked);
         QVERIFY(report.text.contains(u"picture\\"_s + file));

@@ -18,6 +18,38 @@ using namespace Qt::Literals::StringLiterals;
 // Every variant of bitmap that Windows programs write loads with exactly its pixels, and every
 // file the game cannot use ends in the error report that names it and says why, and then in
 // the program's end.
+namespace {
+
+// What is wrong where the map background should be.
+enum class Spoil { NoFolder, Missing, Directory, Fifo, Unreadable, Contents };
+
+bool spoilMap(PictureFolder &folder, Spoil spoil, const QByteArray &contents)
+{
+    const QString map = u"back1.bmp"_s;
+    switch (spoil) {
+    case Spoil::NoFolder:
+        folder.removeFolder();
+        return true;
+    case Spoil::Missing:
+        folder.remove(map);
+        return true;
+    case Spoil::Directory:
+        folder.remove(map);
+        return QDir(folder.root()).mkpath(u"picture/back1.bmp"_s);
+    case Spoil::Fifo:
+        folder.remove(map);
+        return ::mkfifo("picture/back1.bmp", 0600) == 0;
+    case Spoil::Unreadable:
+        return QFile::setPermissions(u"picture/back1.bmp"_s, QFile::WriteOwner);
+    case Spoil::Contents:
+        folder.write(map, contents);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 class BadPicturesTest : public QObject
 {
     Q_OBJECT
@@ -25,11 +57,7 @@ class BadPicturesTest : public QObject
 private Q_SLOTS:
     void initTestCase() { Program::configure(); }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     void goodVariantsLoad_data()
     {
@@ -62,40 +90,26 @@ private Q_SLOTS:
     // reason, and the program ends with exit code 1.
     void unusablePictureEndsProgram_data()
     {
-        QTest::addColumn<QString>("setup");
+        QTest::addColumn<Spoil>("spoil");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder missing") << u"no folder"_s << QByteArray() << u"그림 폴더"_s;
-        QTest::newRow("file missing") << u"missing"_s << QByteArray() << u"찾을 수 없습니다"_s;
-        QTest::newRow("directory in its place") << u"directory"_s << QByteArray() << u"폴더가 있습니다"_s;
-        QTest::newRow("named pipe in its place") << u"fifo"_s << QByteArray() << u"일반 파일이 아닙니다"_s;
-        QTest::newRow("no read permission") << u"unreadable"_s << QByteArray() << u"권한이 없습니다"_s;
+        QTest::newRow("folder missing") << Spoil::NoFolder << QByteArray() << u"그림 폴더"_s;
+        QTest::newRow("file missing") << Spoil::Missing << QByteArray() << u"찾을 수 없습니다"_s;
+        QTest::newRow("directory in its place") << Spoil::Directory << QByteArray() << u"폴더가 있습니다"_s;
+        QTest::newRow("named pipe in its place") << Spoil::Fifo << QByteArray() << u"일반 파일이 아닙니다"_s;
+        QTest::newRow("no read permission") << Spoil::Unreadable << QByteArray() << u"권한이 없습니다"_s;
         for (const CorpusFile &file : badBitmaps())
-            QTest::newRow(qPrintable(file.name)) << u"write"_s << file.bytes << file.reason;
+            QTest::newRow(qPrintable(file.name)) << Spoil::Contents << file.bytes << file.reason;
     }
     void unusablePictureEndsProgram()
     {
-        QFETCH(QString, setup);
+        QFETCH(Spoil, spoil);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         PictureFolder folder;
-        if (setup == u"no folder") {
-            folder.removeFolder();
-        } else if (setup == u"missing") {
-            folder.remove(u"back1.bmp"_s);
-        } else if (setup == u"directory") {
-            folder.remove(u"back1.bmp"_s);
-            QVERIFY(QDir(folder.root()).mkpath(u"picture/back1.bmp"_s));
-        } else if (setup == u"fifo") {
-            folder.remove(u"back1.bmp"_s);
-            QVERIFY(::mkfifo("picture/back1.bmp", 0600) == 0);
-        } else if (setup == u"unreadable") {
-            if (::geteuid() == 0)
-                QSKIP("root reads every file; run the tests as another user to check this");
-            QVERIFY(QFile::setPermissions(u"picture/back1.bmp"_s, QFile::WriteOwner));
-        } else {
-            folder.write(u"back1.bmp"_s, bytes);
-        }
+        if (spoil == Spoil::Unreadable && ::geteuid() == 0)
+            QSKIP("root reads every file; run the tests as another user to check this");
+        QVERIFY(spoilMap(folder, spoil, bytes));
 
         BoxAnswerer report(QMessageBox::Ok);
         QCOMPARE(Program::run(), 1);

@@ -1,5 +1,6 @@
 #include "app/imagecontrol.h"
 #include "app/program.h"
+#include "app/twips.h"
 #include "app/windowregistry.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
@@ -23,7 +24,7 @@ namespace {
 
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
+    return Twips::toPixels(left, top, width, height);
 }
 
 } // namespace
@@ -35,11 +36,7 @@ class BriefingTest : public QObject
 private Q_SLOTS:
     void init() { Program::configure(); }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     // Right after start both windows stand at their places, the portrait window in front and
     // active, and the briefing shows its title, map and opening line.
@@ -119,8 +116,8 @@ private Q_SLOTS:
         const QList<QObject *> bottomFirst = {window.Image1, window.Image2, window.Image3,
                                               window.Image4, window.Image5, window.Image6};
         QCOMPARE(sprites, bottomFirst);
-        QCOMPARE(window.childAt(4080 / 15, 200 / 15), window.Command2);
-        QCOMPARE(window.childAt(4079 / 15 - 1, 200 / 15), window.Command1);
+        QCOMPARE(window.childAt(Twips::toPixels(4080), Twips::toPixels(200)), window.Command2);
+        QCOMPARE(window.childAt(Twips::toPixels(4080) - 1, Twips::toPixels(200)), window.Command1);
     }
 
     // Focus runs map, dialogue box, "다음..", "●", and the map has it when the window is first

@@ -48,11 +48,7 @@ private Q_SLOTS:
         Program::configure();
     }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     // Symbol captions and pictures have names a screen reader can speak; the captions on screen
     // stay as they are.

@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -72,6 +73,11 @@ private Q_SLOTS:
         Form1 window;
         window.show();
         QPlainTextEdit *box = window.Text1;
+        // The lines were written to fit this face; another one says nothing about them.
+        const QString face = QFontInfo(box->font()).family();
+        QVERIFY2(face == u"NanumBarunGothic" || face == u"NanumGothic",
+                 qPrintable(u"the dialogue box is set in \"%1\", not in NanumBarunGothic or NanumGothic "
+                            "(Debian's fonts-nanum)"_s.arg(face)));
         box->setPlainText(QString::fromUtf16(DialogueScript[std::size_t(row)].LineText));
         QTextDocument *document = box->document();
         const QRectF block = document->documentLayout()->blockBoundingRect(document->firstBlock());

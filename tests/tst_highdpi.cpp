@@ -29,11 +29,7 @@ private Q_SLOTS:
         Program::configure();
     }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     void layoutAndPixelArtScale()
     {

@@ -40,11 +40,7 @@ class NestedLoopsTest : public QObject
 private Q_SLOTS:
     void init() { Program::configure(); }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     // A drag of the dialogue's text runs its own event loop inside the text box's mouse
     // handler. The briefing window's close box and then the portrait window's, the last one,

@@ -1,5 +1,6 @@
 #include "app/imagecontrol.h"
 #include "app/program.h"
+#include "app/twips.h"
 #include "app/windowregistry.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
@@ -61,6 +62,11 @@ void answerWait(QMessageBox::StandardButton answer)
 
 } // namespace
 
+// How the wait box is answered No.
+enum class NoAnswer { Button, Escape, CloseBox };
+// Where the unit stands in its turn.
+enum class UnitState { MovesLeft, Spent, Waiting };
+
 class PanelTest : public QObject
 {
     Q_OBJECT
@@ -68,11 +74,7 @@ class PanelTest : public QObject
 private Q_SLOTS:
     void initTestCase() { Program::configure(); }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     // Every control of the panel at its place, the figures' labels inside the frame.
     void layout_data()
@@ -105,7 +107,7 @@ private Q_SLOTS:
         auto *control = window.findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(),
-                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+                 Twips::toPixels(twips.x(), twips.y(), twips.width(), twips.height()));
         QCOMPARE(control->parentWidget()->objectName(), container);
         if (auto *button = qobject_cast<QPushButton *>(control))
             QCOMPARE(button->text(), caption);
@@ -168,7 +170,7 @@ private Q_SLOTS:
         click(arrow(button));
         QCOMPARE(briefing()->Image6->Left(), left);
         QCOMPARE(briefing()->Image6->Top(), top);
-        QCOMPARE(briefing()->Image6->pos(), QPoint(int(left) / 15, int(top) / 15));
+        QCOMPARE(briefing()->Image6->pos(), QPoint(Twips::toPixels(left), Twips::toPixels(top)));
         QCOMPARE(panel()->MovesLeft, 99);
         QCOMPARE(panel()->Label2->text(), u"99"_s);
         QVERIFY(figureLabelsRewritten());
@@ -225,20 +227,20 @@ private Q_SLOTS:
     // No, Escape and the close box change nothing.
     void waitAnsweredNo_data()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("No button") << u"no"_s;
-        QTest::newRow("Escape") << u"escape"_s;
-        QTest::newRow("close box") << u"close"_s;
+        QTest::addColumn<NoAnswer>("how");
+        QTest::newRow("No button") << NoAnswer::Button;
+        QTest::newRow("Escape") << NoAnswer::Escape;
+        QTest::newRow("close box") << NoAnswer::CloseBox;
     }
     void waitAnsweredNo()
     {
-        QFETCH(QString, how);
+        QFETCH(NoAnswer, how);
         QVERIFY(openPanel());
         click(panel()->Command3);
         BoxAnswerer box(QMessageBox::No);
-        if (how == u"escape")
+        if (how == NoAnswer::Escape)
             box.answerWithKey(Qt::Key_Escape);
-        else if (how == u"close")
+        else if (how == NoAnswer::CloseBox)
             box.answerByClosing();
         click(panel()->Command6);
         QVERIFY(box.answered);
@@ -339,28 +341,28 @@ private Q_SLOTS:
     // waits, a press leaves the briefing window closed.
     void pressWithBriefingClosed_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<UnitState>("state");
         QTest::addColumn<bool>("reopens");
         QTest::addColumn<float>("left");
         QTest::addColumn<QString>("movesLabel");
-        QTest::newRow("moves left") << u"moves"_s << true << 2055.0f << u"98"_s;
-        QTest::newRow("no moves left") << u"spent"_s << true << 1680.0f << u"0"_s;
-        QTest::newRow("waiting") << u"waiting"_s << false << 0.0f << u"99"_s;
+        QTest::newRow("moves left") << UnitState::MovesLeft << true << 2055.0f << u"98"_s;
+        QTest::newRow("no moves left") << UnitState::Spent << true << 1680.0f << u"0"_s;
+        QTest::newRow("waiting") << UnitState::Waiting << false << 0.0f << u"99"_s;
     }
     void pressWithBriefingClosed()
     {
-        QFETCH(QString, state);
+        QFETCH(UnitState, state);
         QFETCH(bool, reopens);
         QFETCH(float, left);
         QFETCH(QString, movesLabel);
         QVERIFY(openPanel());
-        if (state == u"spent") {
+        if (state == UnitState::Spent) {
             for (int i = 0; i < 100; ++i)
                 click(panel()->Command3);
         } else {
             click(panel()->Command3);
         }
-        if (state == u"waiting")
+        if (state == UnitState::Waiting)
             answerWait(QMessageBox::Yes);
         registry().close(portrait());
         QPointer<Form1> old = briefing();
@@ -411,11 +413,7 @@ private Q_SLOTS:
             QVERIFY(briefing()->Image1->picture().isNull());
             checked = true;
         });
-        QTimer act;
-        QObject::connect(&act, &QTimer::timeout, [&] {
-            if (registry().state(WindowKind::Form1) != WindowRegistry::State::Open)
-                return;
-            act.stop();
+        const AfterStartUp act([&] {
             for (int row = 1; row <= 10; ++row)
                 click(briefing()->Command1);
             click(panel()->Command3);
@@ -423,7 +421,6 @@ private Q_SLOTS:
             spoilt.remove(u"back1.bmp"_s);
             click(panel()->Command3);
         });
-        act.start(10);
         QCOMPARE(Program::run(), 1);
         QVERIFY(checked);
         QVERIFY(report.text.contains(u"picture\\back1.bmp"_s));

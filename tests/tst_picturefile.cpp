@@ -33,6 +33,9 @@ static QRgb checker(int x, int y)
     return (x + y) % 2 ? qRgb(200, 30, 40) : qRgb(10, 120, 250);
 }
 
+// What stands where a picture file should be.
+enum class InPlace { Nothing, NoFolder, Directory, Fifo };
+
 class PictureFileTest : public QObject
 {
     Q_OBJECT
@@ -130,25 +133,25 @@ private Q_SLOTS:
     // and says in Korean what went wrong. (Damaged contents: tst_badpictures.)
     void unopenableFileRaisesNamedFailure_data()
     {
-        QTest::addColumn<QString>("setup");
+        QTest::addColumn<InPlace>("inPlace");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("file missing") << u"missing"_s << u"찾을 수 없습니다"_s;
-        QTest::newRow("folder missing") << u"no folder"_s << u"그림 폴더"_s;
-        QTest::newRow("directory in its place") << u"directory"_s << u"폴더가 있습니다"_s;
-        QTest::newRow("named pipe in its place") << u"fifo"_s << u"일반 파일이 아닙니다"_s;
+        QTest::newRow("file missing") << InPlace::Nothing << u"찾을 수 없습니다"_s;
+        QTest::newRow("folder missing") << InPlace::NoFolder << u"그림 폴더"_s;
+        QTest::newRow("directory in its place") << InPlace::Directory << u"폴더가 있습니다"_s;
+        QTest::newRow("named pipe in its place") << InPlace::Fifo << u"일반 파일이 아닙니다"_s;
     }
     void unopenableFileRaisesNamedFailure()
     {
-        QFETCH(QString, setup);
+        QFETCH(InPlace, inPlace);
         QFETCH(QString, reason);
         PictureFolder folder;
-        if (setup == u"no folder") {
+        if (inPlace == InPlace::NoFolder) {
             folder.removeFolder();
         } else {
             folder.remove(u"back1.bmp"_s);
-            if (setup == u"directory")
+            if (inPlace == InPlace::Directory)
                 QVERIFY(QDir(folder.root()).mkpath(u"picture/back1.bmp"_s));
-            else if (setup == u"fifo")
+            else if (inPlace == InPlace::Fifo)
                 QVERIFY(::mkfifo("picture/back1.bmp", 0600) == 0);
         }
         const std::optional<RuntimeFailure> failure = failureOf(u"picture\\back1.bmp"_s);

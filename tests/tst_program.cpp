@@ -20,16 +20,12 @@ class ProgramTest : public QObject
 private Q_SLOTS:
     void initTestCase() { Program::configure(); }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     void carriesNameAndVersion()
     {
         QCOMPARE(QCoreApplication::applicationName(), u"qelvo"_s);
-        QCOMPARE(QCoreApplication::applicationVersion(), u"1.0.0.0"_s);
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(QELVO_BUILD_VERSION));
         // A display name would be appended to every window title.
         QCOMPARE(QGuiApplication::applicationDisplayName(), u"qelvo"_s);
     }

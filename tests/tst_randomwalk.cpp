@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,13 +33,15 @@ int environmentNumber(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
+// The process's resident memory, -1 where the system does not tell.
 qint64 residentBytes()
 {
     QFile statm(u"/proc/self/statm"_s);
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : -1;
+    const long pageBytes = ::sysconf(_SC_PAGESIZE);
+    return fields.size() > 1 && pageBytes > 0 ? fields[1].toLongLong() * pageBytes : -1;
 }
 
 // Closes and creates again each of the three windows once, the way a user can: the briefing
@@ -128,9 +132,9 @@ private:
     // that the walk gets deep into the game before the program ends.
     struct Action
     {
-        QString first;
+        QString name;
         int weight;
-        std::function<void()> second;
+        std::function<void()> perform;
     };
 
     bool fail(const QString &what)
@@ -170,11 +174,11 @@ private:
             pick -= candidate.weight;
         }
         const Action &action = *chosen;
-        lastAction = action.first;
+        lastAction = action.name;
         const QPointer<QWidget> before[3] = {briefing(), portrait(), panel()};
         const float left = model.left;
         const float top = model.top;
-        action.second();
+        action.perform();
         ++done;
         for (int kind = 0; kind < 3; ++kind) {
             QWidget *now = registry().window(WindowKind(kind));
@@ -366,11 +370,7 @@ private Q_SLOTS:
         Program::configure();
     }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     // Any sequence of clicks, keys, closings and answers keeps the game's promises. Replay a
     // failure with QELVO_WALK_SEED; QELVO_WALK_ACTIONS sets the length.
@@ -400,6 +400,8 @@ private Q_SLOTS:
         QVERIFY(Walk(1, actions / 5).run());
         QVERIFY(Program::start());
         const qint64 before = residentBytes();
+        if (before < 0)
+            QSKIP("this system does not tell a process's resident memory (/proc/self/statm)");
 
         for (int i = 0; i < cycles; ++i)
             recreateEveryWindow();
@@ -408,6 +410,7 @@ private Q_SLOTS:
         QVERIFY2(walk.run(), qPrintable(walk.fault));
         QVERIFY(Program::start());
         const qint64 after = residentBytes();
+        QVERIFY(after >= 0);
 
         qInfo("resident memory: %lld KiB after warm-up, %lld KiB after %d re-creations of each window "
               "and %d actions: %+lld KiB",

@@ -64,11 +64,7 @@ class WindowRegistryTest : public QObject
 private Q_SLOTS:
     void init() { Program::configure(); }
 
-    void cleanup()
-    {
-        closeEverything();
-        QVERIFY(nothingLeft());
-    }
+    void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
     // The first reach creates the window from its layout, hidden; later reaches return the
     // same window without creating another.
@@ -174,6 +170,26 @@ private Q_SLOTS:
         QVERIFY(second);
         QVERIFY(second->Label1->text().isEmpty());
         QCOMPARE(second->geometry(), QRect(287, 163, 113, 117));
+    }
+
+    // A window deleted outright, with no close, is forgotten all the same: the registry does
+    // not hold an open entry without a window, and the program still ends with its last one.
+    void deletedWindowIsForgotten()
+    {
+        WindowRegistry &registry = WindowRegistry::instance();
+        int ended = 0;
+        registry.setAllClosedHandler([&] { ++ended; });
+        registry.show<Form2>();
+        delete registry.reach<Form2>();
+        QCOMPARE(registry.state(WindowKind::Form2), WindowRegistry::State::Closed);
+        QVERIFY(!registry.window(WindowKind::Form2));
+        QVERIFY(!registry.anyOpen());
+        QCOMPARE(ended, 1);
+        Form2 *again = registry.reach<Form2>();
+        QVERIFY(again);
+        registry.close(again);
+        QCOMPARE(ended, 2);
+        registry.setAllClosedHandler({});
     }
 
     // The program ends when its last window closes, whichever order they close in, and not

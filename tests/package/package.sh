@@ -3,26 +3,27 @@
 # validates its desktop entry and metainfo, unpacks it into a throwaway root and starts the
 # installed game from the desktop entry's working directory in an X server of its own.
 #
-# usage: package.sh path/to/build path/to/xwindow
+# usage: package.sh path/to/build path/to/xwindow version
 set -euo pipefail
 
 build=$(realpath "$1")
 xwindow=$(realpath "$2")
+version=$3
 . "$(dirname "$0")/../x11/xserver.sh"
 
 echo "-- the package"
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb="$work/package/qelvo_1.0.0.0_amd64.deb"
+deb="$work/package/qelvo_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $(basename "$deb") was built: $(ls "$work/package")"
 
 [ "$(dpkg-deb -f "$deb" Package)" = qelvo ] || fail "the package is not named qelvo"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0 ] || fail "the package version is not 1.0.0.0"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-nanum qt6-translations-l10n; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
-echo "   qelvo 1.0.0.0, depending on: $depends"
+echo "   qelvo $version, depending on: $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in ./usr/bin/qelvo ./usr/share/applications/org.qelvo.qelvo.desktop \

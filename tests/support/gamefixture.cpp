@@ -4,10 +4,10 @@
 #include "briefing/form1.h"
 #include "briefing/form2.h"
 #include "panel/form3.h"
-#include "support/bitmapbuilder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -95,13 +95,20 @@ BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer, std::function<void(
 {
     connect(&timer, &QTimer::timeout, this, &BoxAnswerer::poll);
     timer.start(0);
+    waited.start();
 }
 
 void BoxAnswerer::poll()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (!box || !box->isVisible()) {
+        if (waited.elapsed() > BoxTimeoutMs) {
+            timer.stop();
+            qWarning("BoxAnswerer: no message box came within %d s", BoxTimeoutMs / 1000);
+            QCoreApplication::exit(98);
+        }
         return;
+    }
     timer.stop();
     text = box->text();
     title = box->windowTitle();
@@ -124,6 +131,17 @@ void BoxAnswerer::poll()
         box->reject();
 }
 
+AfterStartUp::AfterStartUp(std::function<void()> action) : act(std::move(action))
+{
+    connect(&timer, &QTimer::timeout, this, [this] {
+        if (WindowRegistry::instance().state(WindowKind::Form1) != WindowRegistry::State::Open)
+            return;
+        timer.stop();
+        act();
+    });
+    timer.start(10);
+}
+
 namespace {
 QtMessageHandler previousHandler = nullptr;
 
@@ -141,12 +159,40 @@ void quietOffscreenNotes()
     previousHandler = qInstallMessageHandler(dropPlatformNotes);
 }
 
+QString windowsOutOfStep()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const WindowRegistry &registry = WindowRegistry::instance();
+    QStringList faults;
+    QList<QWidget *> registered;
+    for (WindowKind kind : {WindowKind::Form1, WindowKind::Form2, WindowKind::Form3}) {
+        QWidget *window = registry.window(kind);
+        const bool closed = registry.state(kind) == WindowRegistry::State::Closed;
+        if (!closed && !window)
+            faults << u"an entry is open without a window"_s;
+        if (closed && window)
+            faults << u"a closed entry still holds %1"_s.arg(window->objectName());
+        if (window)
+            registered << window;
+    }
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!registered.contains(widget))
+            faults << u"%1 \"%2\" is no window of the registry"_s.arg(
+                QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+    }
+    return faults.join(u"; "_s);
+}
+
 void closeEverything()
 {
     WindowRegistry::instance().closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Deleting one window may delete others with it (a box with its parent).
+    QList<QPointer<QWidget>> left;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        delete widget;
+        left << widget;
+    for (const QPointer<QWidget> &widget : left)
+        delete widget.data();
 }
 
 bool nothingLeft()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -53,10 +54,13 @@ QImage gameImage(const QString &name);
 
 // Answers the next modal message box: records what it shows, runs whileShown (to look at the
 // program's state while the box is up), then presses answer. Polls, so it works wherever the
-// box's own event loop runs.
+// box's own event loop runs. When no box comes within BoxTimeoutMs it says so, stops, and
+// ends a running event loop with exit code 98.
 class BoxAnswerer : public QObject
 {
 public:
+    static constexpr int BoxTimeoutMs = 30000;
+
     explicit BoxAnswerer(QMessageBox::StandardButton answer, std::function<void()> whileShown = {});
 
     // Answers with a key press on the box instead of a click.
@@ -80,13 +84,39 @@ private:
     bool closing = false;
     std::function<void()> inspect;
     QTimer timer;
+    QElapsedTimer waited;
+};
+
+// Runs an action once, as soon as start-up is over and the event loop runs, for tests that
+// run the whole program.
+class AfterStartUp : public QObject
+{
+public:
+    explicit AfterStartUp(std::function<void()> action);
+
+private:
+    std::function<void()> act;
+    QTimer timer;
 };
 
 // Drops the offscreen platform's notes that it cannot raise windows or pass on size hints,
 // which would otherwise drown what a long test has to say.
 void quietOffscreenNotes();
 
+// What is out of step between the registry and the windows that exist, empty when nothing
+// is: a window that is no registry window (leaked, or a box left open), or an entry whose
+// window is gone. Windows closed a moment ago are deleted first.
+QString windowsOutOfStep();
 // Closes whatever the game left open and lets Qt delete it.
 void closeEverything();
 // True when no window of the game exists any more, in the registry or on screen.
 bool nothingLeft();
+
+// The check and the clean-up after every test of the game's windows.
+#define QELVO_CHECK_AND_CLEAN_UP()                                                               \
+    do {                                                                                         \
+        const QString outOfStep = windowsOutOfStep();                                            \
+        closeEverything();                                                                       \
+        QVERIFY2(outOfStep.isEmpty(), qPrintable(outOfStep));                                    \
+        QVERIFY(nothingLeft());                                                                  \
+    } while (false)
