@@ -3,7 +3,8 @@
 same icon as PNG files for the desktop's icon theme (app/qelvo-16.png, app/qelvo-32.png).
 
 Every picture is drawn at the size of the control that shows it, so nothing is resampled at
-96 dpi. Run it from anywhere; it writes into the repository. Only the standard library is used,
+96 dpi. Run it from anywhere; it writes into the repository. With --check it writes nothing and
+fails if a committed file differs from what it draws. Only the standard library is used,
 and the drawing is seeded, so the output is the same on every run.
 """
 
@@ -11,6 +12,7 @@ import math
 import os
 import random
 import struct
+import sys
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -25,9 +27,6 @@ class Canvas:
         x, y = int(x), int(y)
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
-
-    def get(self, x, y):
-        return self.px[y][x]
 
     def rect(self, x0, y0, x1, y1, c):
         for y in range(max(0, int(y0)), min(self.h, int(y1) + 1)):
@@ -61,21 +60,6 @@ class Canvas:
             t = i / steps
             self.put(round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t), c)
 
-    def outline(self, inside, c):
-        """Draws c around every pixel for which inside(colour) holds."""
-        marks = []
-        for y in range(self.h):
-            for x in range(self.w):
-                if not inside(self.px[y][x]):
-                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                        nx, ny = x + dx, y + dy
-                        if 0 <= nx < self.w and 0 <= ny < self.h and inside(self.px[ny][nx]):
-                            marks.append((x, y))
-                            break
-        for x, y in marks:
-            self.px[y][x] = c
-
-
 def shade(c, f):
     return tuple(max(0, min(255, int(v * f))) for v in c)
 
@@ -84,7 +68,7 @@ def mix(a, b, t):
     return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-def write_bmp24(path, canvas):
+def bmp24(canvas):
     row = (canvas.w * 3 + 3) & ~3
     data = bytearray()
     for y in range(canvas.h - 1, -1, -1):
@@ -95,8 +79,7 @@ def write_bmp24(path, canvas):
         data += line
     header = struct.pack('<2sIHHI', b'BM', 14 + 40 + len(data), 0, 0, 54)
     info = struct.pack('<IiiHHIIiiII', 40, canvas.w, canvas.h, 1, 24, 0, len(data), 3780, 3780, 0, 0)
-    with open(path, 'wb') as f:
-        f.write(header + info + data)
+    return header + info + data
 
 
 # ---------------------------------------------------------------- the map
@@ -420,7 +403,6 @@ def ico_entry(img, bpp):
     row_bits = (size * bpp + 31) // 32 * 4
     xor = bytearray()
     for y in range(size - 1, -1, -1):
-        bits = 0
         line = bytearray()
         acc, n = 0, 0
         for x in range(size):
@@ -448,7 +430,7 @@ def ico_entry(img, bpp):
     return header + pal + xor + andm, len(palette)
 
 
-def write_ico(path):
+def ico():
     images = [(32, 1), (32, 4), (16, 4)]
     blobs = [ico_entry(icon_shape(size), bpp) + (size, bpp) for size, bpp in images]
     out = struct.pack('<HHH', 0, 1, len(blobs))
@@ -459,11 +441,10 @@ def write_ico(path):
         offset += len(data)
     for data, _, _, _ in blobs:
         out += data
-    with open(path, 'wb') as f:
-        f.write(out)
+    return out
 
 
-def write_png(path, img):
+def png(img):
     """The 16-colour icon image as an RGBA PNG, transparent where the icon is."""
     size = len(img)
     raw = bytearray()
@@ -479,33 +460,51 @@ def write_png(path, img):
         body = kind + data
         return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
 
-    png = b'\x89PNG\r\n\x1a\n'
-    png += chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0))
-    png += chunk(b'IDAT', zlib.compress(bytes(raw), 9))
-    png += chunk(b'IEND', b'')
-    with open(path, 'wb') as f:
-        f.write(png)
+    return (b'\x89PNG\r\n\x1a\n'
+            + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
+            + chunk(b'IEND', b''))
+
+
+def artwork():
+    """Every file drawn here, by its path in the repository."""
+    files = {
+        'picture/back1.bmp': bmp24(draw_map()),
+        'picture/kessik(s).bmp': bmp24(draw_token((50, 80, 170), (96, 140, 70), soldier)),
+        'picture/vessarin(s).bmp': bmp24(draw_token((220, 170, 40), (96, 140, 70), knight)),
+        'picture/vessarin.bmp': bmp24(portrait((120, 40, 36), (50, 16, 16), vessarin_portrait)),
+        'picture/orvane.bmp': bmp24(portrait((40, 50, 100), (14, 18, 44), orvane_portrait)),
+        'picture/tavrion.bmp': bmp24(portrait((50, 100, 60), (18, 44, 24), tavrion_portrait)),
+        'picture/morvath.bmp': bmp24(portrait((80, 50, 90), (30, 16, 36), morvath_portrait)),
+        'app/qelvo.ico': ico(),
+    }
+    for size in (16, 32):
+        files['app/qelvo-%d.png' % size] = png(icon_shape(size))
+    return files
 
 
 def main():
-    pictures = os.path.join(ROOT, 'picture')
-    os.makedirs(pictures, exist_ok=True)
-    write_bmp24(os.path.join(pictures, 'back1.bmp'), draw_map())
-    write_bmp24(os.path.join(pictures, 'kessik(s).bmp'),
-                draw_token((50, 80, 170), (96, 140, 70), soldier))
-    write_bmp24(os.path.join(pictures, 'vessarin(s).bmp'),
-                draw_token((220, 170, 40), (96, 140, 70), knight))
-    write_bmp24(os.path.join(pictures, 'vessarin.bmp'),
-                portrait((120, 40, 36), (50, 16, 16), vessarin_portrait))
-    write_bmp24(os.path.join(pictures, 'orvane.bmp'),
-                portrait((40, 50, 100), (14, 18, 44), orvane_portrait))
-    write_bmp24(os.path.join(pictures, 'tavrion.bmp'),
-                portrait((50, 100, 60), (18, 44, 24), tavrion_portrait))
-    write_bmp24(os.path.join(pictures, 'morvath.bmp'),
-                portrait((80, 50, 90), (30, 16, 36), morvath_portrait))
-    write_ico(os.path.join(ROOT, 'app', 'qelvo.ico'))
-    for size in (16, 32):
-        write_png(os.path.join(ROOT, 'app', 'qelvo-%d.png' % size), icon_shape(size))
+    check = sys.argv[1:] == ['--check']
+    if sys.argv[1:] and not check:
+        sys.exit('usage: make_art.py [--check]')
+    stale = []
+    for name, data in artwork().items():
+        path = os.path.join(ROOT, name)
+        if check:
+            try:
+                with open(path, 'rb') as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                stale.append(name)
+        else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, 'wb') as f:
+                f.write(data)
+    if stale:
+        sys.exit('make_art.py: these files differ from what the drawing makes; run tools/make_art.py '
+                 'and commit them:\n    ' + '\n    '.join(stale))
 
 
 if __name__ == '__main__':

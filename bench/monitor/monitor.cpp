@@ -9,7 +9,8 @@
 //       the portrait window; then clicks it once more, and clicks "▷" and "◁" in turn twenty
 //       times, timing each to the repaint of the briefing window's map.
 //
-// Painting is seen through the DAMAGE extension; clicks are sent through XTEST.
+// Painting is seen through the DAMAGE extension; clicks are sent through XTEST. Every wait is
+// bounded, and the program is ended on every way out.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -38,11 +39,30 @@ double now()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
+// The program being watched, ended by die() too.
+pid_t watched = -1;
+
 [[noreturn]] void die(const char *what)
 {
     std::fprintf(stderr, "monitor: %s\n", what);
+    if (watched > 0) {
+        kill(watched, SIGKILL);
+        waitpid(watched, nullptr, 0);
+    }
     std::exit(1);
 }
+
+// Windows may vanish between two requests; an error about one is no reason to stop.
+int errors = 0;
+int countError(Display *, XErrorEvent *)
+{
+    ++errors;
+    return 0;
+}
+
+// Long enough for a start-up under callgrind on a loaded machine.
+constexpr double StartTimeoutMs = 60000;
+constexpr double EndTimeoutMs = 60000;
 
 struct Tracked
 {
@@ -63,6 +83,7 @@ public:
         int error = 0;
         if (!XDamageQueryExtension(display, &damageEvent, &error))
             die("the X server has no DAMAGE extension");
+        XSetErrorHandler(countError);
         root = DefaultRootWindow(display);
         XSelectInput(display, root, SubstructureNotifyMask);
         XSync(display, False);
@@ -78,6 +99,7 @@ public:
             _exit(127);
         }
         child = pid;
+        watched = pid;
         return pid;
     }
 
@@ -165,7 +187,8 @@ public:
         XFlush(display);
     }
 
-    // Waits for the program to end; returns its peak resident memory in KiB.
+    // Waits for the program to end; returns its peak resident memory in KiB, or -1 if it had
+    // to be killed.
     long reap(double timeoutMs)
     {
         const double deadline = now() + timeoutMs;
@@ -174,13 +197,16 @@ public:
         if (!ended()) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            usage = {};
             exited = true;
+            watched = -1;
+            return -1;
         }
+        watched = -1;
         return usage.ru_maxrss;
     }
 
-    void kill9()
+    // Asks the program to end, and makes it if it does not.
+    void stop()
     {
         if (!ended())
             kill(child, SIGTERM);
@@ -198,8 +224,7 @@ private:
     void handle(const XEvent &event)
     {
         if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-            Tracked &state = windows[event.xcreatewindow.window];
-            state.damage = XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            track(event.xcreatewindow.window);
         } else if (event.type == MapNotify) {
             auto found = windows.find(event.xmap.window);
             if (found != windows.end())
@@ -217,6 +242,23 @@ private:
                 found->second.lastDamage = now();
             }
             XDamageSubtract(display, notify.damage, None, None);
+        }
+    }
+
+    void track(Window window)
+    {
+        // DAMAGE refuses input-only windows, which are never painted anyway.
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes) || attributes.c_class == InputOnly)
+            return;
+        Tracked &state = windows[window];
+        state.damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+        if (attributes.map_state == IsViewable) {
+            // Mapped, and perhaps painted, before the damage object was there to see it: have
+            // it painted again, so that the paint is seen.
+            state.mapped = true;
+            XClearArea(display, window, 0, 0, 0, 0, True);
+            XFlush(display);
         }
     }
 
@@ -241,16 +283,18 @@ int startup(int count, bool close, char **argv)
     Monitor monitor;
     const double begin = now();
     monitor.start(argv);
-    if (!monitor.until([&] { return monitor.paintedWindows() >= count; }, 600000)) {
-        monitor.kill9();
+    if (!monitor.until([&] { return monitor.paintedWindows() >= count; }, StartTimeoutMs)) {
+        monitor.stop();
         die("the program's windows did not all appear");
     }
     const double ready = now() - begin;
     if (close)
         monitor.closeAll();
     else
-        monitor.kill9();
-    const long rss = monitor.reap(600000);
+        monitor.stop();
+    const long rss = monitor.reap(EndTimeoutMs);
+    if (rss < 0)
+        die("the program did not end by itself");
     std::printf("startup_ms=%.2f maxrss_kb=%ld\n", ready, rss);
     return 0;
 }
@@ -259,7 +303,7 @@ int clicks(char **argv)
 {
     Monitor monitor;
     monitor.start(argv);
-    if (!monitor.until([&] { return monitor.paintedWindows() >= 2; }, 60000))
+    if (!monitor.until([&] { return monitor.paintedWindows() >= 2; }, StartTimeoutMs))
         die("the program's windows did not appear");
     monitor.settle();
     const Window briefing = monitor.byTitle("Form1");
@@ -290,7 +334,7 @@ int clicks(char **argv)
         moves.push_back(now() - clicked);
         monitor.settle();
     }
-    monitor.kill9();
+    monitor.stop();
     std::printf("advance_ms=%.2f move_ms=%.2f\n", median(advances), median(moves));
     return 0;
 }

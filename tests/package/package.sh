@@ -49,7 +49,7 @@ command=$(sed -n 's/^Exec=//p' "$desktop")
 game_pid=$!
 wait_for 20 mapped Form1 || fail "the installed game showed no briefing window"
 wait_for 20 mapped Form2 || fail "the installed game showed no portrait window"
-sleep 0.3
+settle Form1
 report_shown && fail "the installed game reported a failure"
 running || fail "the installed game ended by itself"
 echo "   both windows up, no error report"

@@ -29,13 +29,12 @@ read -r portrait_id x y w h < <(window Form2)
 # xwininfo lists the root's children from the top of the stack down.
 order=$(xwininfo -root -children | grep -oE '"Form[12]"' | tr -d '"' | tr '\n' ' ')
 [ "$order" = "Form2 Form1 " ] || fail "stacking from the top is '$order', wanted the portrait window first"
-wait_for 5 test "$(printf '0x%x' "$(xdotool getwindowfocus)")" = "$portrait_id" \
-    || fail "the portrait window does not have the keyboard focus"
+wait_for 5 has_focus "$portrait_id" || fail "the portrait window does not have the keyboard focus"
 echo "   both windows at their places, the portrait window in front with the focus"
 
 xdotool key Return
 wait_for 10 gone Form2 || fail "Enter did not close the portrait window"
-sleep 0.3
+settle Form1
 running || fail "the program ended with the briefing window still open"
 mapped Form1 || fail "the briefing window went away with the portrait window"
 echo "   Enter closed the portrait window; the briefing window stays"
@@ -46,7 +45,7 @@ for row in 1 2 3 4 5 6 7 8 9; do
     click Form1 244 20
 done
 wait_for 10 mapped Form2 || fail "the advance did not bring the portrait window back"
-sleep 0.3
+settle Form1
 mapped Form3 && fail "the command panel opened before the last line"
 click Form1 244 20
 wait_for 10 mapped Form3 || fail "the tenth click did not open the command panel"
@@ -75,7 +74,8 @@ wait_for 10 mapped "대기" || fail "the wait did not ask"
 xdotool windowfocus --sync "$(window "대기" | cut -d' ' -f1)" key Return
 wait_for 10 gone "대기" || fail "Enter did not answer the wait question"
 click Form3 88 68
-sleep 0.3
+settle Form3
+settle Form1
 shows_sprite 147 || fail "a move after the wait moved the sprite"
 echo "   Enter answered the wait with Yes; the next move did nothing"
 
@@ -84,7 +84,7 @@ close_window Form1
 wait_for 10 gone Form1 || fail "the briefing window did not close"
 close_window Form2
 wait_for 10 gone Form2 || fail "the portrait window did not close"
-sleep 0.3
+settle Form3
 running || fail "the program ended while the command panel was open"
 close_window Form3
 expect_exit 0

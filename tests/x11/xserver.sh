@@ -74,6 +74,18 @@ close_window() {
     "$xwindow" close "$(window "$1" | cut -d' ' -f1)"
 }
 
+# Returns once the program has handled everything sent to it before, by way of one of its
+# windows: it answers the window manager's ping only then. A check that something did not
+# happen comes after this.
+settle() {
+    "$xwindow" ping "$(window "$1" | cut -d' ' -f1)" || fail "the program did not answer through $1"
+}
+
+# True when the window with the given id has the keyboard focus.
+has_focus() {
+    [ "$(printf '0x%x' "$(xdotool getwindowfocus)")" = "$1" ]
+}
+
 # Prints the pixels of a rectangle of a window's client area.
 pixels() {
     "$xwindow" pixels "$(window "$1" | cut -d' ' -f1)" "$2" "$3" "$4" "$5"
