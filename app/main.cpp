@@ -3,6 +3,7 @@
 
 int main(int argc, char *argv[])
 {
+    Program::choosePlatform();
     Application application(argc, argv);
     return Program::run();
 }

@@ -23,6 +23,14 @@ QString version()
     return QStringLiteral(QELVO_VERSION);
 }
 
+void choosePlatform()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+}
+
 void configure()
 {
     QCoreApplication::setApplicationName(Name);

@@ -9,6 +9,11 @@ inline const QString Name = QStringLiteral("qelvo");
 // The build's version, as "1.0.0.0".
 QString version();
 
+// Picks the window system before the application object exists. The game places its windows
+// on the screen itself, which native Wayland does not allow: where an X display is reachable
+// (XWayland in a Wayland session included), X11 is used unless QT_QPA_PLATFORM says otherwise.
+void choosePlatform();
+
 // The settings fixed when the program is built: name, version, icon and language.
 void configure();
 

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build, checks its control data and contents,
-# validates its desktop entry and metainfo, unpacks it into a throwaway root and starts the
-# installed game from the desktop entry's working directory in an X server of its own.
+# Builds the Debian package as users do (a Release build of the game alone, next to the build
+# under test), checks its control data and contents,
+# runs lintian on it, validates its desktop entry and metainfo, unpacks it into a throwaway root
+# and starts the installed game with the command users type, from a home folder, in an X
+# server of its own.
 #
-# usage: package.sh path/to/build path/to/xwindow version
+# usage: package.sh path/to/source path/to/build path/to/xwindow version
 set -euo pipefail
 
-build=$(realpath "$1")
-xwindow=$(realpath "$2")
-version=$3
+source=$(realpath "$1")
+build=$(realpath "$2")/package-release
+xwindow=$(realpath "$3")
+version=$4
 . "$(dirname "$0")/../x11/xserver.sh"
 
 echo "-- the package"
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+{
+    cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQELVO_BUILD_TESTS=OFF \
+        && cmake --build "$build" --parallel "$(nproc)" \
+        && cpack --config "$build/CPackConfig.cmake" -B "$work/package"
+} >"$work/cpack.log" 2>&1 || { tail -n 40 "$work/cpack.log" >&2; fail "building the package failed"; }
 deb="$work/package/qelvo_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $(basename "$deb") was built: $(ls "$work/package")"
 
 [ "$(dpkg-deb -f "$deb" Package)" = qelvo ] || fail "the package is not named qelvo"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the section games"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-nanum qt6-translations-l10n; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
@@ -26,12 +33,20 @@ done
 echo "   qelvo $version, depending on: $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for path in ./usr/bin/qelvo ./usr/share/applications/org.qelvo.qelvo.desktop \
-    ./usr/share/metainfo/org.qelvo.qelvo.metainfo.xml \
+for path in ./usr/games/qelvo ./usr/lib/games/qelvo/qelvo ./usr/share/applications/org.qelvo.qelvo.desktop \
+    ./usr/share/metainfo/org.qelvo.qelvo.metainfo.xml ./usr/share/doc/qelvo/copyright \
+    ./usr/share/doc/qelvo/changelog.gz ./usr/share/man/man6/qelvo.6.gz ./usr/share/man/ko/man6/qelvo.6.gz \
     ./usr/share/icons/hicolor/16x16/apps/qelvo.png ./usr/share/icons/hicolor/32x32/apps/qelvo.png; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-[ "$(grep -c '^./usr/share/qelvo/picture/.*\.bmp$' <<<"$contents")" -eq 7 ] || fail "the package lacks some of the seven pictures"
+[ "$(grep -c '^./usr/share/games/qelvo/picture/.*\.bmp$' <<<"$contents")" -eq 7 ] \
+    || fail "the package lacks some of the seven pictures"
+
+echo "-- lintian"
+lintian --pedantic --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+sed 's/^/   /' "$work/lintian.log"
+grep -qE '^[EW]: ' "$work/lintian.log" && fail "lintian found errors or warnings"
+echo "   no error and no warning"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -39,18 +54,23 @@ desktop="$root/usr/share/applications/org.qelvo.qelvo.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.qelvo.qelvo.metainfo.xml" \
     || fail "appstreamcli refused the metainfo"
-echo "   contents complete; desktop-file-validate and appstreamcli validate accept the entry and metainfo"
+[ "$(sed -n 's/^Exec=//p' "$desktop")" = /usr/games/qelvo ] || fail "the desktop entry does not start /usr/games/qelvo"
+echo "   desktop-file-validate and appstreamcli validate accept the entry and metainfo"
 
-echo "-- the installed game, started as the desktop entry says"
-directory=$(sed -n 's/^Path=//p' "$desktop")
-command=$(sed -n 's/^Exec=//p' "$desktop")
-[ "$directory" = /usr/share/qelvo ] || fail "the desktop entry starts the game in $directory"
-(cd "$root$directory" && exec "$root/usr/bin/$command") >"$work/game.log" 2>&1 &
+echo "-- the installed game, started from a home folder with the command users type"
+# The command names the places it was installed to; here they lie under the throwaway root.
+sed "s|'/usr/|'$root/usr/|g" "$root/usr/games/qelvo" >"$work/qelvo"
+mkdir "$work/home"
+(cd "$work/home" && exec sh "$work/qelvo") >"$work/game.log" 2>&1 &
 game_pid=$!
 wait_for 20 mapped Form1 || fail "the installed game showed no briefing window"
 wait_for 20 mapped Form2 || fail "the installed game showed no portrait window"
+read -r _ x y w h < <(window Form1)
+[ "$x $y $w $h" = "258 103 305 416" ] || fail "briefing window at $x,$y ${w}x$h"
+read -r _ x y w h < <(window Form2)
+[ "$x $y $w $h" = "287 163 113 117" ] || fail "portrait window at $x,$y ${w}x$h"
 settle Form1
 report_shown && fail "the installed game reported a failure"
 running || fail "the installed game ended by itself"
-echo "   both windows up, no error report"
+echo "   both windows up at their places, no error report"
 echo "PASS"
