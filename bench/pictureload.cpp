@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+//
 // The cost of one validated picture load against Qt's bare decode of the same file: run in a
 // folder that holds picture/. Prints, per file, the median time of each over many rounds.
 #include "app/picturefile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+
 #include "briefing/form1.h"
 
 #include "app/handlers.h"

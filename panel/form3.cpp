@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+
 #include "panel/form3.h"
 
 #include "app/failure.h"

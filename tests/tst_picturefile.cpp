@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+
 #include "app/failure.h"
 #include "app/picturefile.h"
 #include "support/bitmapbuilder.h"

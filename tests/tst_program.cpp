@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+
 #include "app/program.h"
 #include "app/windowregistry.h"
 #include "briefing/form1.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+#
 # Runs a test as an unprivileged user when the tests run as root, for what root cannot see (a
 # file it may not read). Exits 77, which CTest counts as skipped, when that is not possible here.
 set -u

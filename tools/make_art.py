@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+
 """Draws the game's pixel art: the seven bitmaps under picture/, the icon app/qelvo.ico and the
 same icon as PNG files for the desktop's icon theme (app/qelvo-16.png, app/qelvo-32.png).
 

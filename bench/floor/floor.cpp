@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+//
 // The yardstick for qelvo's start-up: the least a Qt Widgets program does that starts the way
 // qelvo must. The briefing and portrait windows at qelvo's places with the same controls,
 // captions, font and Korean texts, the same seven picture loads, the portrait window in front;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+//
 // Watches a program's windows from outside, through X events, and times them:
 //
 //   monitor startup COUNT [--close] -- PROGRAM [ARGS...]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+#
 # Builds the Debian package as users do (a Release build of the game alone, next to the build
 # under test), checks its control data and contents,
 # runs lintian on it, validates its desktop entry and metainfo, unpacks it into a throwaway root

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+#
 # Runs the real executable in an X server of its own and drives it from outside as a user
 # would, with the keyboard, the mouse and close requests like a window manager's close box:
 # where the windows stand and which is in front, Enter on the portrait window, the briefing

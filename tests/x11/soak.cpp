@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+//
 // Drives the real executable from outside as a restless user with a real mouse would: clicks
 // anywhere and on the controls, bursts of clicks a few milliseconds apart, presses dragged
 // before their release, keys, close requests on any of its windows (message boxes included)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+#
 # Soaks the real executable in an X server of its own, with openbox or no window manager,
 # driven from outside by tests/x11/soak at random from a seed (see soak.cpp).
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Talking to the game's windows as a window manager does, for the X test tools.

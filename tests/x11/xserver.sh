@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+#
 # Sourced by the X tests: a scratch folder, an X server of the test's own, and helpers to look
 # at and drive the game's windows from outside. close_window and pixels need $xwindow, the
 # path of tests/x11/xwindow.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 qelvo developers
+// SPDX-License-Identifier: MIT
+//
 // What the X tests need that the usual X tools do not give:
 //   xwindow close WINDOW          asks the window to close, as a window manager does when its
 //                                 close box is pressed (the WM_DELETE_WINDOW message)
