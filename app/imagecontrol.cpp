@@ -24,14 +24,20 @@ void ImageControl::setPicture(const QImage &picture)
 
 void ImageControl::setLeft(float twips)
 {
+    const bool moving = twips != leftTwips;
     leftTwips = twips;
     place();
+    if (moving)
+        Q_EMIT moved();
 }
 
 void ImageControl::setTop(float twips)
 {
+    const bool moving = twips != topTwips;
     topTwips = twips;
     place();
+    if (moving)
+        Q_EMIT moved();
 }
 
 void ImageControl::place()

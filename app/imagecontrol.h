@@ -25,6 +25,10 @@ public:
     void setLeft(float twips);
     void setTop(float twips);
 
+Q_SIGNALS:
+    // The control's place has changed.
+    void moved();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 
+#include "app/accessibility.h"
 #include "app/failure.h"
 #include "app/windowregistry.h"
 #include "briefing/form1.h"
@@ -50,6 +51,7 @@ void configure()
             QCoreApplication::installTranslator(qtTexts);
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qelvo.ico")));
+    Accessibility::install();
     // A Korean face with compact lines, so that the longest line of the script fits the
     // dialogue box whole.
     QFont font;

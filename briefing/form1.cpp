@@ -3,6 +3,7 @@
 
 #include "briefing/form1.h"
 
+#include "app/accessibility.h"
 #include "app/handlers.h"
 #include "app/imagecontrol.h"
 #include "app/layout.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,20 +62,66 @@ Form1::Form1()
     Handlers::connectClick(Command1, this, &Form1::Command1_Click);
     Handlers::connectClick(Command2, this, &Form1::Command2_Click);
 
-    // The captions are symbols or terse; a screen reader says what the controls are for.
-    Command1->setAccessibleName(u"다음 대사"_s);
-    Command2->setAccessibleName(u"명령 창 열기"_s);
-    Picture2->setAccessibleName(u"지도"_s);
-    Image1->setAccessibleName(u"이벨라 지도"_s);
-    for (ImageControl *sprite : {Image2, Image3, Image4, Image5})
-        sprite->setAccessibleName(u"이벨라 병사"_s);
-    Image6->setAccessibleName(u"베사린 부대"_s);
-    Text1->setAccessibleName(u"대사"_s);
+    describeForScreenReaders();
 
     setTabOrder(Picture2, Text1);
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
     Picture2->setFocus();
+}
+
+// The title and captions are the layout's, terse or symbols; a screen reader is told what the
+// window, its controls and its pictures are, where the unit stands, and each line as it comes.
+void Form1::describeForScreenReaders()
+{
+    using Accessibility::describe;
+    describe(this, {QAccessible::Window, [this] { return u"미션 브리핑: "_s + Label1->text().trimmed(); }, {}, {}});
+    Command1->setAccessibleName(u"다음 대사"_s);
+    Command2->setAccessibleName(u"명령 창 열기"_s);
+    Command2->setAccessibleDescription(u"브리핑이 끝나기 전에는 아무 일도 하지 않습니다"_s);
+    describe(Picture2, {QAccessible::Graphic, [] { return u"지도"_s; }, [this] { return unitPlace(); }, {}});
+    describe(Image1, {QAccessible::Graphic, [] { return u"이벨라 지도"_s; },
+                      [] { return u"불타는 도시와 붉은 적 진영, 강, 산 사이의 관문"_s; }, {}});
+    int soldier = 0;
+    for (ImageControl *sprite : {Image2, Image3, Image4, Image5}) {
+        const QString name = u"이벨라 병사 %1"_s.arg(++soldier);
+        describe(sprite, {QAccessible::Graphic, [name] { return name; }, {}, {}});
+    }
+    describe(Image6, {QAccessible::Graphic, [] { return u"베사린 부대"_s; }, [this] { return unitPlace(); }, {}});
+    Text1->setAccessibleName(u"대사"_s);
+
+    // After the handler has run: once the briefing is over, "●" does what it says.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (DialogueStep == 11 && !Command2->accessibleDescription().isEmpty()) {
+            Command2->setAccessibleDescription({});
+            Accessibility::descriptionChanged(Command2);
+        }
+    });
+    // Each line of the script, as it is shown, is spoken where the user is: the portrait
+    // window that came to the front with it. What the user types is not.
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+        const QString shown = Text1->toPlainText();
+        for (const ScriptRow &row : DialogueScript) {
+            if (shown == QString::fromUtf16(row.LineText)) {
+                QWidget *portrait = WindowRegistry::instance().window(WindowKind::Form2);
+                Accessibility::announce(portrait ? portrait : this, shown);
+                return;
+            }
+        }
+    });
+    connect(Image6, &ImageControl::moved, this, [this] {
+        Accessibility::descriptionChanged(Image6);
+        Accessibility::descriptionChanged(Picture2);
+    });
+}
+
+// The unit's place as grid cells counted from the map's top left corner, or off the map.
+QString Form1::unitPlace() const
+{
+    if (!Image6->parentWidget()->rect().intersects(Image6->geometry()))
+        return u"베사린 부대: 지도 밖"_s;
+    const auto cell = [](float twips) { return int(std::floor(twips / GridStep)) + 1; };
+    return u"베사린 부대: 왼쪽에서 %1번째, 위에서 %2번째 칸"_s.arg(cell(Image6->Left())).arg(cell(Image6->Top()));
 }
 
 void Form1::Form_Load()

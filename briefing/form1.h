@@ -44,4 +44,8 @@ public:
     void ShowScriptRow(int row);
     void Command1_Click();
     void Command2_Click();
+
+private:
+    void describeForScreenReaders();
+    QString unitPlace() const;
 };

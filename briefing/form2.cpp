@@ -3,6 +3,7 @@
 
 #include "briefing/form2.h"
 
+#include "app/accessibility.h"
 #include "app/failure.h"
 #include "app/imagecontrol.h"
 #include "app/keycodes.h"
@@ -22,7 +23,14 @@ Form2::Form2()
     // Neither control takes the focus, so the window itself gets the key presses.
     Label1 = Layout::addControl<QLabel>(this, u"Label1"_s, 360, 1320, 1215, 255);
     Image1 = new ImageControl(u"Image1"_s, 240, 0, 1215, 1215, this);
-    Image1->setAccessibleName(u"말하는 사람의 초상화"_s);
+
+    // Named for whoever speaks, so that the window says who it shows when it comes to the front.
+    const auto portraitOf = [this] {
+        const QString speaker = Label1->text();
+        return speaker.isEmpty() ? u"말하는 사람의 초상화"_s : speaker + u"의 초상화"_s;
+    };
+    Accessibility::describe(this, {QAccessible::Window, portraitOf, {}, {}});
+    Accessibility::describe(Image1, {QAccessible::Graphic, portraitOf, {}, {}});
 }
 
 void Form2::Form_KeyDown(qint16 KeyCode, qint16 Shift)

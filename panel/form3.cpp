@@ -3,6 +3,7 @@
 
 #include "panel/form3.h"
 
+#include "app/accessibility.h"
 #include "app/failure.h"
 #include "app/handlers.h"
 #include "app/imagecontrol.h"
@@ -39,11 +40,6 @@ Form3::Form3()
     Label5 = Layout::addControl<QLabel>(Frame1, u"Label5"_s, 120, 480, 615, 255, u"공격:"_s);
     Label6 = Layout::addControl<QLabel>(Frame1, u"Label6"_s, 120, 1320, 615, 255, u"채력:"_s);
 
-    Command1->setAccessibleName(u"위로 이동"_s);
-    Command2->setAccessibleName(u"왼쪽으로 이동"_s);
-    Command3->setAccessibleName(u"오른쪽으로 이동"_s);
-    Command4->setAccessibleName(u"아래로 이동"_s);
-    Label2->setAccessibleDescription(u"남은 이동 횟수"_s);
 
     Handlers::connectClick(Command1, this, &Form3::Command1_Click);
     Handlers::connectClick(Command2, this, &Form3::Command2_Click);
@@ -52,12 +48,46 @@ Form3::Form3()
     Handlers::connectClick(Command6, this, &Form3::Command6_Click);
     // "공격" has no handler: an attack does nothing.
 
+    describeForScreenReaders();
+
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Command4);
     setTabOrder(Command4, Command5);
     setTabOrder(Command5, Command6);
     Command1->setFocus();
+}
+
+// The symbols and bare numbers of the layout, said with their meaning; and after each press of
+// a direction button, what came of it.
+void Form3::describeForScreenReaders()
+{
+    using Accessibility::describe;
+    describe(this, {QAccessible::Window, [] { return u"명령 창"_s; }, {}, {}});
+    Command1->setAccessibleName(u"위로 이동"_s);
+    Command2->setAccessibleName(u"왼쪽으로 이동"_s);
+    Command3->setAccessibleName(u"오른쪽으로 이동"_s);
+    Command4->setAccessibleName(u"아래로 이동"_s);
+    Command5->setAccessibleDescription(u"아직 아무 일도 하지 않습니다"_s);
+    describe(Label2, {QAccessible::StaticText, [this] { return u"남은 이동 횟수: "_s + Label2->text(); }, {}, {}});
+    describe(Label3, {QAccessible::StaticText, [this] { return Label5->text() + u' ' + Label3->text(); }, {},
+                      {Label5}});
+    describe(Label4, {QAccessible::StaticText, [this] { return Label6->text() + u' ' + Label4->text(); }, {},
+                      {Label6}});
+
+    for (QPushButton *arrow : {Command1, Command2, Command3, Command4}) {
+        // Before the handler, what the moves left were; after it, what came of the press.
+        connect(arrow, &QPushButton::pressed, this, [this] { movesBeforePress = MovesLeft; });
+        connect(arrow, &QPushButton::clicked, this, [this] {
+            if (PanelMode != 1)
+                Accessibility::announce(this, u"대기 중이라 움직이지 않습니다"_s);
+            else if (MovesLeft < movesBeforePress)
+                Accessibility::announce(this, u"남은 이동 횟수 %1"_s.arg(MovesLeft));
+            else
+                Accessibility::announce(this, u"남은 이동 횟수가 없어 움직이지 않습니다"_s);
+            Accessibility::nameChanged(Label2);
+        });
+    }
 }
 
 void Form3::Form_Load()

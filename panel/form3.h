@@ -58,4 +58,7 @@ public:
 private:
     enum class Axis { Left, Top };
     void moveUnit(Axis axis, float step);
+    void describeForScreenReaders();
+    // MovesLeft when a direction button was pressed, to tell what the press did.
+    qint16 movesBeforePress = 0;
 };

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
+#include "app/accessibility.h"
 #include "app/imagecontrol.h"
 #include "app/program.h"
 #include "app/windowregistry.h"
+#include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
 #include "briefing/form2.h"
 #include "panel/form3.h"
@@ -12,10 +14,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,7 +69,7 @@ private Q_SLOTS:
         QTest::newRow("next line") << u"Form1"_s << u"Command1"_s << u"다음 대사"_s << u"다음.."_s;
         QTest::newRow("open the panel") << u"Form1"_s << u"Command2"_s << u"명령 창 열기"_s << u"●"_s;
         QTest::newRow("map") << u"Form1"_s << u"Image1"_s << u"이벨라 지도"_s << QString();
-        QTest::newRow("other unit") << u"Form1"_s << u"Image3"_s << u"이벨라 병사"_s << QString();
+        QTest::newRow("other unit") << u"Form1"_s << u"Image3"_s << u"이벨라 병사 2"_s << QString();
         QTest::newRow("commanded unit") << u"Form1"_s << u"Image6"_s << u"베사린 부대"_s << QString();
         QTest::newRow("portrait") << u"Form2"_s << u"Image1"_s << u"말하는 사람의 초상화"_s << QString();
         QTest::newRow("up") << u"Form3"_s << u"Command1"_s << u"위로 이동"_s << u"△"_s;
@@ -91,6 +96,108 @@ private Q_SLOTS:
         QCOMPARE(accessibleName(widget), name);
         if (auto *button = qobject_cast<QPushButton *>(widget))
             QCOMPARE(button->text(), caption);
+    }
+
+    // Windows are windows and pictures are images to a screen reader, whatever widgets they are
+    // made of; the figures are text.
+    void accessibleRoles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("briefing window") << u"Form1"_s << QString() << QAccessible::Window;
+        QTest::newRow("map") << u"Form1"_s << u"Picture2"_s << QAccessible::Graphic;
+        QTest::newRow("map background") << u"Form1"_s << u"Image1"_s << QAccessible::Graphic;
+        QTest::newRow("other unit") << u"Form1"_s << u"Image5"_s << QAccessible::Graphic;
+        QTest::newRow("commanded unit") << u"Form1"_s << u"Image6"_s << QAccessible::Graphic;
+        QTest::newRow("portrait window") << u"Form2"_s << QString() << QAccessible::Window;
+        QTest::newRow("portrait") << u"Form2"_s << u"Image1"_s << QAccessible::Graphic;
+        QTest::newRow("command panel") << u"Form3"_s << QString() << QAccessible::Window;
+        QTest::newRow("moves left") << u"Form3"_s << u"Label2"_s << QAccessible::StaticText;
+        QTest::newRow("attack") << u"Form3"_s << u"Label3"_s << QAccessible::StaticText;
+        QTest::newRow("health") << u"Form3"_s << u"Label4"_s << QAccessible::StaticText;
+    }
+    void accessibleRoles()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        Form1 briefing;
+        Form2 portrait;
+        Form3 panel;
+        QWidget *owner = window == u"Form1" ? static_cast<QWidget *>(&briefing)
+                       : window == u"Form2" ? static_cast<QWidget *>(&portrait)
+                                            : static_cast<QWidget *>(&panel);
+        QWidget *widget = control.isEmpty() ? owner : owner->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(interface);
+        QCOMPARE(interface->role(), role);
+    }
+
+    // The windows say what they are, the portrait whom it shows, the figures what they count,
+    // labelled by their captions; the map tells where the unit stands.
+    void namesFollowTheGame()
+    {
+        PictureFolder folder;
+        QVERIFY(Program::start());
+        QCOMPARE(accessibleName(Game::briefing()), u"미션 브리핑: 미션1:이벨라로 부터의 탈출"_s);
+        QCOMPARE(accessibleName(Game::portrait()), u"오르베인의 초상화"_s);
+        QCOMPARE(accessibleName(Game::portrait()->Image1), u"오르베인의 초상화"_s);
+        const auto description = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+        };
+        QCOMPARE(description(Game::briefing()->Picture2), u"베사린 부대: 왼쪽에서 5번째, 위에서 6번째 칸"_s);
+        QVERIFY(!Game::briefing()->Command2->accessibleDescription().isEmpty());
+        for (int row = 1; row <= 10; ++row)
+            Game::click(Game::briefing()->Command1);
+        QCOMPARE(accessibleName(Game::portrait()), u"베사린의 초상화"_s);
+        QVERIFY2(Game::briefing()->Command2->accessibleDescription().isEmpty(),
+                 "once the briefing is over, the panel button no longer says it does nothing");
+
+        Form3 *panel = Game::panel();
+        QVERIFY(panel);
+        QCOMPARE(accessibleName(panel), u"명령 창"_s);
+        QCOMPARE(accessibleName(panel->Label2), u"남은 이동 횟수: 100"_s);
+        QCOMPARE(accessibleName(panel->Label3), u"공격: 100"_s);
+        QCOMPARE(accessibleName(panel->Label4), u"채력: 400"_s);
+        for (auto [figure, caption] : {std::pair{panel->Label3, panel->Label5}, std::pair{panel->Label4, panel->Label6}}) {
+            const auto labels = QAccessible::queryAccessibleInterface(figure)->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->object(), caption);
+        }
+        QVERIFY(!panel->Command5->accessibleDescription().isEmpty());
+
+        Game::click(panel->Command3);
+        QCOMPARE(description(Game::briefing()->Image6), u"베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸"_s);
+        for (int i = 0; i < 4; ++i)
+            Game::click(panel->Command4);
+        QCOMPARE(description(Game::briefing()->Picture2), u"베사린 부대: 지도 밖"_s);
+    }
+
+    // Each line, as it is shown, and what each press of a direction button did, are announced
+    // where the user is, without the focus moving.
+    void announcements()
+    {
+        PictureFolder folder;
+        QVERIFY(Program::start());
+        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[0].LineText));
+        Game::click(Game::briefing()->Command1);
+        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[1].LineText));
+        Game::briefing()->Text1->setPlainText(u"입력한 글"_s);
+        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[1].LineText));
+        for (int row = 2; row <= 10; ++row)
+            Game::click(Game::briefing()->Command1);
+
+        Form3 *panel = Game::panel();
+        Game::click(panel->Command3);
+        QCOMPARE(Accessibility::lastAnnouncement(panel), u"남은 이동 횟수 99"_s);
+        panel->MovesLeft = 0;
+        Game::click(panel->Command3);
+        QCOMPARE(Accessibility::lastAnnouncement(panel), u"남은 이동 횟수가 없어 움직이지 않습니다"_s);
+        panel->PanelMode = 2;
+        Game::click(panel->Command1);
+        QCOMPARE(Accessibility::lastAnnouncement(panel), u"대기 중이라 움직이지 않습니다"_s);
     }
 
     // Qt's own texts that a user can meet, such as the dialogue box's context menu, are Korean.

@@ -1,0 +1,188 @@
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+"""Reads the game's accessible tree and events through AT-SPI, as a screen reader does, while
+driving it with the mouse (xdotool), and checks what a blind user would be told: the names and
+roles of the windows, the map, its sprites and the panel's figures; the line and its speaker
+after an advance; the moves left after a move. Needs Debian's python3-pyatspi."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+events = []
+
+
+def check(condition, what):
+    print(('ok    ' if condition else 'FAIL  ') + what)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds, until=lambda: False):
+    """Handles AT-SPI events for up to the given time, or until the condition holds."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+    except Exception:
+        pass
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        child = desktop.getChildAtIndex(i)
+        if child is not None and child.name == 'qelvo':
+            return child
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role, name=None):
+    for node in descendants(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def window(app, name):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name == name:
+            return child
+    return None
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def click(x_window_title, x, y):
+    ids = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^%s$' % x_window_title],
+                         capture_output=True, text=True).stdout.split()
+    subprocess.run(['xdotool', 'mousemove', '--window', ids[0], str(x), str(y), 'click', '1'], check=True)
+
+
+def settle(x_window_title):
+    """Returns once the game has handled all that was sent to it (it answers a ping then)."""
+    ids = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^%s$' % x_window_title],
+                         capture_output=True, text=True).stdout.split()
+    subprocess.run([sys.argv[1], 'ping', ids[0]], check=True)
+
+
+def notified(text):
+    return any(kind.startswith('object:state-changed:showing') and role == 'notification'
+               and name == text and shown for kind, role, name, shown in events)
+
+
+def main():
+    # What a screen reader listens to; Qt sends some events only when somebody listens.
+    pyatspi.Registry.registerEventListener(on_event, 'object:state-changed:showing', 'object:text-changed',
+                                           'object:text-caret-moved', 'object:property-change',
+                                           'window:activate', 'focus:')
+    pump(0.5)
+    program, folder, log = sys.argv[2:5]
+    with open(log, 'w') as output:
+        game = subprocess.Popen([program], cwd=folder, stdout=output, stderr=output,
+                                env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'))
+    try:
+        return walk()
+    finally:
+        game.terminate()
+        game.wait(10)
+
+
+def walk():
+    app = None
+    deadline = time.monotonic() + 20
+    while app is None and time.monotonic() < deadline:
+        app = application()
+        time.sleep(0.2)
+    if app is None:
+        print('FAIL  no application named qelvo on the AT-SPI bus')
+        return 1
+    pump(20, lambda: window(app, '오르베인의 초상화') is not None and find(app, 'text', '대사') is not None)
+
+    briefing = window(app, '미션 브리핑: 미션1:이벨라로 부터의 탈출')
+    check(briefing is not None and briefing.getRoleName() == 'frame',
+          'the briefing window is a frame named for the mission')
+    portrait = window(app, '오르베인의 초상화')
+    check(portrait is not None and portrait.getRoleName() == 'frame',
+          'the portrait window is a frame named for the speaker')
+    if briefing is None or portrait is None:
+        return 1
+    the_map = find(briefing, 'image', '지도')
+    check(the_map is not None, 'the map is an image named 지도')
+    check(the_map is not None and the_map.description == '베사린 부대: 왼쪽에서 5번째, 위에서 6번째 칸',
+          "the map tells the unit's place in grid cells")
+    sprites = [node.name for node in descendants(briefing) if node.getRoleName() == 'image' and node is not the_map]
+    check(sprites == ['이벨라 지도', '이벨라 병사 1', '이벨라 병사 2', '이벨라 병사 3', '이벨라 병사 4', '베사린 부대'],
+          'the background and the five sprites are images, each with its own name: %s' % sprites)
+    check(find(portrait, 'image', '오르베인의 초상화') is not None, 'the portrait is an image named for the speaker')
+    text = find(briefing, 'text', '대사')
+    first = text.queryText().getText(0, -1)
+    check(notified(first) or pump(5, lambda: notified(first)), 'the first line was announced at start')
+
+    # A reader that has walked the line leaves the caret at its end, past the next line's end.
+    text.queryText().setCaretOffset(text.queryText().characterCount)
+    events.clear()
+    click('Form1', 244, 20)  # "다음.."
+    settle('Form1')
+    line = text.queryText().getText(0, -1)
+    check(line.startswith('베사린:'), 'the advance showed the second line')
+    check(pump(10, lambda: notified(line)), 'the second line, with its speaker, was announced')
+    check(window(app, '베사린의 초상화') is not None, 'the portrait window is named for the new speaker')
+
+    for _ in range(9):
+        click('Form1', 244, 20)
+        settle('Form1')
+    panel = None
+    pump(10, lambda: window(app, '명령 창') is not None)
+    panel = window(app, '명령 창')
+    check(panel is not None and panel.getRoleName() == 'frame', 'the command panel is a frame named 명령 창')
+    if panel is None:
+        return 1
+    attack = find(panel, 'label', '공격: 100')
+    health = find(panel, 'label', '채력: 400')
+    check(attack is not None and labelled_by(attack) == ['공격:'], 'the attack figure is read with its caption')
+    check(health is not None and labelled_by(health) == ['채력:'], 'the health figure is read with its caption')
+    check(find(panel, 'label', '남은 이동 횟수: 100') is not None, 'the moves left are read with their meaning')
+    check(find(panel, 'push button', '공격').description != '', 'the attack button says that it does nothing yet')
+
+    events.clear()
+    click('Form3', 88, 68)  # "▷"
+    settle('Form3')
+    check(pump(10, lambda: notified('남은 이동 횟수 99')), 'a move announced the moves left')
+    check(find(panel, 'label', '남은 이동 횟수: 99') is not None, 'the moves-left label reads 99')
+    check(the_map.description == '베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸', "the unit's place moved one cell right")
+    return 1 if failures else 0
+
+
+sys.exit(main())
