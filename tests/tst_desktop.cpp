@@ -41,6 +41,21 @@ bool hasHangul(const QString &text)
     return false;
 }
 
+// One window of each kind, made from its layout outside the registry.
+struct FreshWindows
+{
+    Form1 briefing;
+    Form2 portrait;
+    Form3 panel;
+
+    QWidget *named(const QString &name)
+    {
+        return name == u"Form1" ? static_cast<QWidget *>(&briefing)
+             : name == u"Form2" ? static_cast<QWidget *>(&portrait)
+                                : static_cast<QWidget *>(&panel);
+    }
+};
+
 } // namespace
 
 // What a desktop user meets beyond the game itself: names a screen reader speaks, and Qt's own
@@ -84,12 +99,8 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        Form1 briefing;
-        Form2 portrait;
-        Form3 panel;
-        QWidget *owner = window == u"Form1" ? static_cast<QWidget *>(&briefing)
-                       : window == u"Form2" ? static_cast<QWidget *>(&portrait)
-                                            : static_cast<QWidget *>(&panel);
+        FreshWindows windows;
+        QWidget *owner = windows.named(window);
         owner->show();
         QWidget *widget = owner->findChild<QWidget *>(control);
         QVERIFY(widget);
@@ -122,12 +133,8 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QAccessible::Role, role);
-        Form1 briefing;
-        Form2 portrait;
-        Form3 panel;
-        QWidget *owner = window == u"Form1" ? static_cast<QWidget *>(&briefing)
-                       : window == u"Form2" ? static_cast<QWidget *>(&portrait)
-                                            : static_cast<QWidget *>(&panel);
+        FreshWindows windows;
+        QWidget *owner = windows.named(window);
         QWidget *widget = control.isEmpty() ? owner : owner->findChild<QWidget *>(control);
         QVERIFY(widget);
         QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);

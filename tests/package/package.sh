@@ -66,12 +66,7 @@ sed "s|'/usr/|'$root/usr/|g" "$root/usr/games/qelvo" >"$work/qelvo"
 mkdir "$work/home"
 (cd "$work/home" && exec sh "$work/qelvo") >"$work/game.log" 2>&1 &
 game_pid=$!
-wait_for 20 mapped Form1 || fail "the installed game showed no briefing window"
-wait_for 20 mapped Form2 || fail "the installed game showed no portrait window"
-read -r _ x y w h < <(window Form1)
-[ "$x $y $w $h" = "258 103 305 416" ] || fail "briefing window at $x,$y ${w}x$h"
-read -r _ x y w h < <(window Form2)
-[ "$x $y $w $h" = "287 163 113 117" ] || fail "portrait window at $x,$y ${w}x$h"
+expect_start_up
 settle Form1
 report_shown && fail "the installed game reported a failure"
 running || fail "the installed game ended by itself"

@@ -29,12 +29,7 @@ cp -r "$pictures" "$work/game/picture"
 echo "-- a Wayland session with an X display"
 (cd "$work/game" && exec "$program") >"$work/x11.log" 2>&1 &
 game_pid=$!
-wait_for 20 mapped Form1 || fail "the briefing window did not appear on the X display"
-wait_for 20 mapped Form2 || fail "the portrait window did not appear on the X display"
-read -r _ x y w h < <(window Form1)
-[ "$x $y $w $h" = "258 103 305 416" ] || fail "briefing window at $x,$y ${w}x$h, wanted 258,103 305x416"
-read -r _ x y w h < <(window Form2)
-[ "$x $y $w $h" = "287 163 113 117" ] || fail "portrait window at $x,$y ${w}x$h, wanted 287,163 113x117"
+expect_start_up
 settle Form1
 close_window Form2
 wait_for 10 gone Form2 || fail "the portrait window did not close"

@@ -21,13 +21,8 @@ mkdir "$work/game"
 cp -r "$pictures" "$work/game/picture"
 (cd "$work/game" && exec "$program") >"$work/game.log" 2>&1 &
 game_pid=$!
-wait_for 20 mapped Form1 || fail "the briefing window did not appear"
-wait_for 20 mapped Form2 || fail "the portrait window did not appear"
-
-read -r briefing_id x y w h < <(window Form1)
-[ "$x $y $w $h" = "258 103 305 416" ] || fail "briefing window at $x,$y ${w}x$h, wanted 258,103 305x416"
-read -r portrait_id x y w h < <(window Form2)
-[ "$x $y $w $h" = "287 163 113 117" ] || fail "portrait window at $x,$y ${w}x$h, wanted 287,163 113x117"
+expect_start_up
+portrait_id=$(window Form2 | cut -d' ' -f1)
 
 # xwininfo lists the root's children from the top of the stack down.
 order=$(xwininfo -root -children | grep -oE '"Form[12]"' | tr -d '"' | tr '\n' ' ')

@@ -84,6 +84,21 @@ settle() {
     "$xwindow" ping "$(window "$1" | cut -d' ' -f1)" || fail "the program did not answer through $1"
 }
 
+# Fails unless the window with the given title is mapped at the given place and size.
+expect_place() {
+    local x y w h
+    read -r _ x y w h < <(window "$1") || fail "$1 is not on screen"
+    [ "$x $y $w $h" = "$2 $3 $4 $5" ] || fail "$1 at $x,$y ${w}x$h, wanted $2,$3 ${4}x$5"
+}
+
+# Waits for the game's start-up windows and checks that they stand at their places.
+expect_start_up() {
+    wait_for 20 mapped Form1 || fail "the briefing window did not appear"
+    wait_for 20 mapped Form2 || fail "the portrait window did not appear"
+    expect_place Form1 258 103 305 416
+    expect_place Form2 287 163 113 117
+}
+
 # True when the window with the given id has the keyboard focus.
 has_focus() {
     [ "$(printf '0x%x' "$(xdotool getwindowfocus)")" = "$1" ]
