@@ -40,6 +40,14 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const Description *described = find(object()); described && described->saidElsewhere)
+            s.invisible = true;
+        return s;
+    }
+
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
@@ -84,6 +92,11 @@ void describe(QWidget *widget, Description description)
 {
     descriptions().insert(widget, std::move(description));
     QObject::connect(widget, &QObject::destroyed, [widget] { descriptions().remove(widget); });
+    // While a screen reader listens, a widget given a caption as it was made (a label) already
+    // has Qt's interface; it makes way for the described one.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<DescribedWidget *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void nameChanged(QWidget *widget)
@@ -115,7 +128,8 @@ void announce(QWidget *window, const QString &text)
         describe(notice, {QAccessible::Notification,
                           [window = QPointer<QWidget>(window)] { return lastAnnouncement(window); },
                           {},
-                          {}});
+                          {},
+                          false});
     }
     notice->hide();
     notice->show();

@@ -24,10 +24,12 @@ struct Description
     std::function<QString()> description;
     // The labels that label the widget, in place of those Qt finds.
     QList<QPointer<QWidget>> labelledBy;
+    // Said as part of another widget (a caption its figure's name includes), and so not shown
+    // to a screen reader by itself, which would say it twice.
+    bool saidElsewhere = false;
 };
 
-// Makes a screen reader see the widget as described. Call it before anything asks for the
-// widget's accessible interface (in the window's constructor): the interface is made once.
+// Makes a screen reader see the widget as described, in the window's constructor.
 void describe(QWidget *widget, Description description);
 
 // Tells a screen reader that a widget's name or description has changed.

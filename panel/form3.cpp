@@ -74,6 +74,8 @@ void Form3::describeForScreenReaders()
                       {Label5}});
     describe(Label4, {QAccessible::StaticText, [this] { return Label6->text() + u' ' + Label4->text(); }, {},
                       {Label6}});
+    for (QLabel *caption : {Label5, Label6})
+        describe(caption, {QAccessible::StaticText, [caption] { return caption->text(); }, {}, {}, true});
 
     for (QPushButton *arrow : {Command1, Command2, Command3, Command4}) {
         // Before the handler, what the moves left were; after it, what came of the press.

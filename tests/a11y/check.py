@@ -174,6 +174,9 @@ def walk():
     check(attack is not None and labelled_by(attack) == ['공격:'], 'the attack figure is read with its caption')
     check(health is not None and labelled_by(health) == ['채력:'], 'the health figure is read with its caption')
     check(find(panel, 'label', '남은 이동 횟수: 100') is not None, 'the moves left are read with their meaning')
+    captions = [node for node in descendants(panel) if node.getRoleName() == 'label' and node.name in ('공격:', '채력:')]
+    check(len(captions) == 2 and not any(node.getState().contains(pyatspi.STATE_SHOWING) for node in captions),
+          'the captions, read with their figures, are not read again by themselves')
     check(find(panel, 'push button', '공격').description != '', 'the attack button says that it does nothing yet')
 
     events.clear()
