@@ -9,7 +9,9 @@
 // report, and has not ended but with exit code 0, after which it starts it again.
 //
 // usage: soak PROGRAM WORKDIR LOG --seed N (--actions N | --seconds S)
-// Prints its figures at the end; on a failure, the seed, the action and the last actions.
+// Prints its figures at the end; on a failure, the seed, the action and the last actions. With
+// QELVO_SOAK_HOLD set, a program that stopped answering is left running for two minutes, to be
+// looked at (its windows are listed).
 #include "xclient.h"
 
 #include <X11/Xlib.h>
