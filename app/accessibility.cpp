@@ -93,7 +93,9 @@ void describe(QWidget *widget, Description description)
     descriptions().insert(widget, std::move(description));
     QObject::connect(widget, &QObject::destroyed, [widget] { descriptions().remove(widget); });
     // While a screen reader listens, a widget given a caption as it was made (a label) already
-    // has Qt's interface; it makes way for the described one.
+    // has Qt's interface; it makes way for the described one. Otherwise none is made yet.
+    if (!QAccessible::isActive())
+        return;
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
     if (made && !dynamic_cast<DescribedWidget *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

@@ -102,7 +102,7 @@ void Form1::describeForScreenReaders()
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
         const QString shown = Text1->toPlainText();
         for (const ScriptRow &row : DialogueScript) {
-            if (shown == QString::fromUtf16(row.LineText)) {
+            if (shown == QStringView(row.LineText)) {
                 QWidget *portrait = WindowRegistry::instance().window(WindowKind::Form2);
                 Accessibility::announce(portrait ? portrait : this, shown);
                 return;
