@@ -131,7 +131,10 @@ QByteArray readRegularFile(const QString &hostPath, const QString &path)
 
 QByteArray readRegularFile(const QString &hostPath, const QString &path)
 {
-    if (!QFileInfo(hostPath).isFile())
+    const QFileInfo info(hostPath);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        fail(notRegular(), path);
+    if (!info.isFile())
         failToOpen(hostPath, path);
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly))

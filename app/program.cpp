@@ -9,7 +9,9 @@
 #include "briefing/form1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -46,10 +48,19 @@ void configure()
     static QPointer<QTranslator> qtTexts;
     if (!qtTexts) {
         qtTexts = new QTranslator(qApp);
-        if (qtTexts->load(korean, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        // The texts the program carries where the system has none (Windows), else the system's.
+        const auto load = [&](const QString &folder) {
+            return qtTexts->load(korean, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+        };
+        if (load(QStringLiteral(":/translations")) ||
+            load(QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qtTexts);
     }
+    // The same for the face: carried where the system lacks it, and added once.
+    static bool faceAdded = false;
+    const QString carriedFace = QStringLiteral(":/fonts/NanumBarunGothic.ttf");
+    if (!faceAdded && QFile::exists(carriedFace))
+        faceAdded = QFontDatabase::addApplicationFont(carriedFace) >= 0;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qelvo.ico")));
     Accessibility::install();
     // A Korean face with compact lines, so that the longest line of the script fits the
