@@ -8,26 +8,40 @@
 # through to the command panel, the end of the program with its last window, and the error
 # report without pictures.
 #
-# usage: game.sh path/to/qelvo path/to/xwindow path/to/picture-folder
+# usage: game.sh path/to/qelvo path/to/xwindow path/to/picture-folder [--wm openbox]
+#            [--launcher COMMAND]
+#   --wm openbox        with a window manager (there is none by default)
+#   --launcher COMMAND  start the program as COMMAND PROGRAM (tests/windows/wine.sh for qelvo.exe)
 set -euo pipefail
 
 program=$(realpath "$1")
 xwindow=$(realpath "$2")
 pictures=$(realpath "$3")
+shift 3
+wm=none
+launcher=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --wm) wm=$2; shift 2 ;;
+        --launcher) launcher=("$(realpath "$2")"); shift 2 ;;
+        *) echo "game.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+done
+case "$wm" in openbox | none) ;; *) echo "game.sh: --wm takes openbox or none" >&2; exit 2 ;; esac
 . "$(dirname "$0")/xserver.sh"
+[ "$wm" = openbox ] && start_window_manager
 
 echo "-- start-up with the pictures"
 mkdir "$work/game"
 cp -r "$pictures" "$work/game/picture"
-(cd "$work/game" && exec "$program") >"$work/game.log" 2>&1 &
+(cd "$work/game" && exec "${launcher[@]}" "$program") >"$work/game.log" 2>&1 &
 game_pid=$!
 expect_start_up
 portrait_id=$(window Form2 | cut -d' ' -f1)
 
-# xwininfo lists the root's children from the top of the stack down.
-order=$(xwininfo -root -children | grep -oE '"Form[12]"' | tr -d '"' | tr '\n' ' ')
+order=$(stacking)
 [ "$order" = "Form2 Form1 " ] || fail "stacking from the top is '$order', wanted the portrait window first"
-wait_for 5 has_focus "$portrait_id" || fail "the portrait window does not have the keyboard focus"
+expect_active Form2 "at start"
 echo "   both windows at their places, the portrait window in front with the focus"
 
 xdotool key Return
@@ -39,23 +53,38 @@ echo "   Enter closed the portrait window; the briefing window stays"
 
 echo "-- the briefing through to the command panel"
 # "다음.." is at 3240,120 twips and 855 x 375; "●" at 4080,120 and 375 x 375.
+# Each click leaves the portrait window in front with the focus: made anew by the first, shown
+# again by the others.
 for row in 1 2 3 4 5 6 7 8 9; do
     click Form1 244 20
+    [ "$row" -eq 1 ] && { wait_for 10 mapped Form2 || fail "the advance did not bring the portrait window back"; }
+    settle Form1
+    expect_active Form2 "after advance $row"
 done
-wait_for 10 mapped Form2 || fail "the advance did not bring the portrait window back"
-settle Form1
 mapped Form3 && fail "the command panel opened before the last line"
 click Form1 244 20
 wait_for 10 mapped Form3 || fail "the tenth click did not open the command panel"
-read -r _ x y w h < <(window Form3)
-[ "$x $y $w $h" = "463 333 240 144" ] || fail "command panel at $x,$y ${w}x$h, wanted 463,333 240x144"
-echo "   ten clicks on the next button opened the command panel at its place"
+expect_place Form3 463 333 240 144
+expect_active Form3 "opened by the last advance"
+echo "   ten clicks on the next button opened the command panel at its place; each left the"
+echo "   window it showed in front with the focus"
 
 close_window Form3
 wait_for 10 gone Form3 || fail "the command panel did not close on a close request"
 click Form1 284 20
 wait_for 10 mapped Form3 || fail "the panel button did not bring the command panel back"
-echo "   closed, the command panel came back with the panel button"
+expect_active Form3 "made anew by the panel button"
+panel_id=$(window Form3 | cut -d' ' -f1)
+# Behind the briefing window, the open panel comes to the front again, the same window.
+bring_to_front Form1
+settle Form1
+expect_active Form1 "brought to the front"
+click Form1 284 20
+settle Form1
+expect_active Form3 "shown again by the panel button"
+[ "$(window Form3 | cut -d' ' -f1)" = "$panel_id" ] || fail "the panel button made a second command panel"
+echo "   closed, the command panel came back with the panel button; behind the briefing"
+echo "   window, it came to the front again with the focus"
 
 echo "-- a move seen on screen, and a wait answered from the keyboard"
 # The unit's sprite: 25 x 25 at 112,144 within the map's inner area, which starts at 10,42.
@@ -90,7 +119,7 @@ echo "   briefing, portrait, then panel closed: the program ended with the last 
 
 echo "-- start-up without the picture folder"
 mkdir "$work/empty"
-(cd "$work/empty" && exec "$program") >"$work/empty.log" 2>&1 &
+(cd "$work/empty" && exec "${launcher[@]}" "$program") >"$work/empty.log" 2>&1 &
 game_pid=$!
 wait_for 20 report_shown || fail "no error report appeared"
 mapped Form1 || fail "the briefing window was not on screen with the report"

@@ -56,7 +56,7 @@ gone() { ! mapped "$1"; }
 # moment before it maps it, and the program's 1x1 client leader shares its title.
 report_window() {
     local id
-    for id in $(xwininfo -root -tree | grep '"qelvo": ("qelvo"' | awk '{ print $1 }'); do
+    for id in $(xwininfo -root -tree | grep -E '^ *0x[0-9a-f]+ "qelvo": \(' | awk '{ print $1 }'); do
         xwininfo -id "$id" | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
     done
     return 1
@@ -99,9 +99,45 @@ expect_start_up() {
     expect_place Form2 287 163 113 117
 }
 
+# Prints the titles of the game's top-level windows from the top of the stack down: the
+# window manager's list where one runs (the root's children are then its frames), else the
+# root's children.
+stacking() {
+    local id
+    if wm_running; then
+        for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -oE '0x[0-9a-f]+' | tac); do
+            xprop -id "$id" WM_NAME | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'
+        done
+    else
+        xwininfo -root -children | sed -n 's/^ *0x[0-9a-f]* "\([^"]*\)".*/\1/p'
+    fi | grep -E '^Form[0-9]$' | tr '\n' ' '
+}
+
 # True when the window with the given id has the keyboard focus.
 has_focus() {
     [ "$(printf '0x%x' "$(xdotool getwindowfocus)")" = "$1" ]
+}
+
+# Brings a window to the front with the focus as a user would: through the window manager
+# where one runs, else directly, as nothing else raises a window then.
+bring_to_front() {
+    local id
+    id=$(window "$1" | cut -d' ' -f1) || fail "$1 is not on screen"
+    if wm_running; then
+        xdotool windowactivate --sync "$id"
+    else
+        xdotool windowraise "$id" windowfocus --sync "$id"
+    fi
+}
+
+# Fails unless the window with the given title is in front of the game's others and has the
+# keyboard focus, as a window just shown must be.
+expect_active() {
+    local id order
+    id=$(window "$1" | cut -d' ' -f1) || fail "$1 is not on screen"
+    wait_for 5 has_focus "$id" || fail "$1 ($2) does not have the keyboard focus"
+    order=$(stacking)
+    [ "${order%% *}" = "$1" ] || fail "$1 ($2) is not in front: the stacking from the top is '$order'"
 }
 
 # Prints the pixels of a rectangle of a window's client area.
