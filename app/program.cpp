@@ -68,6 +68,7 @@ void configure()
     QFont font;
     font.setFamilies({QStringLiteral("NanumBarunGothic"), QStringLiteral("NanumGothic")});
     font.setPointSize(9);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
     // The registry knows when the last window is gone; Qt would also count message boxes.
     QApplication::setQuitOnLastWindowClosed(false);

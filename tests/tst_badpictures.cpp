@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,11 +41,18 @@ bool spoilMap(PictureFolder &folder, Spoil spoil, const QByteArray &contents)
     case Spoil::Directory:
         folder.remove(map);
         return QDir(folder.root()).mkpath(u"picture/back1.bmp"_s);
+#ifdef Q_OS_UNIX
     case Spoil::Fifo:
         folder.remove(map);
         return ::mkfifo("picture/back1.bmp", 0600) == 0;
     case Spoil::Unreadable:
         return QFile::setPermissions(u"picture/back1.bmp"_s, QFile::WriteOwner);
+#else
+    // No named pipes, and permissions are not Unix modes.
+    case Spoil::Fifo:
+    case Spoil::Unreadable:
+        return false;
+#endif
     case Spoil::Contents:
         folder.write(map, contents);
         return true;
@@ -99,8 +108,10 @@ private Q_SLOTS:
         QTest::newRow("folder missing") << Spoil::NoFolder << QByteArray() << u"그림 폴더"_s;
         QTest::newRow("file missing") << Spoil::Missing << QByteArray() << u"찾을 수 없습니다"_s;
         QTest::newRow("directory in its place") << Spoil::Directory << QByteArray() << u"폴더가 있습니다"_s;
+#ifdef Q_OS_UNIX
         QTest::newRow("named pipe in its place") << Spoil::Fifo << QByteArray() << u"일반 파일이 아닙니다"_s;
         QTest::newRow("no read permission") << Spoil::Unreadable << QByteArray() << u"권한이 없습니다"_s;
+#endif
         for (const CorpusFile &file : badBitmaps())
             QTest::newRow(qPrintable(file.name)) << Spoil::Contents << file.bytes << file.reason;
     }
@@ -110,8 +121,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         PictureFolder folder;
+#ifdef Q_OS_UNIX
         if (spoil == Spoil::Unreadable && ::geteuid() == 0)
             QSKIP("root reads every file; run the tests as another user to check this");
+#endif
         QVERIFY(spoilMap(folder, spoil, bytes));
 
         BoxAnswerer report(QMessageBox::Ok);

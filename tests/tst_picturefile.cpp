@@ -14,8 +14,10 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <sys/types.h>
+#endif
 #endif
 
 using namespace Qt::Literals::StringLiterals;
@@ -141,7 +143,9 @@ private Q_SLOTS:
         QTest::newRow("file missing") << InPlace::Nothing << u"찾을 수 없습니다"_s;
         QTest::newRow("folder missing") << InPlace::NoFolder << u"그림 폴더"_s;
         QTest::newRow("directory in its place") << InPlace::Directory << u"폴더가 있습니다"_s;
+#ifdef Q_OS_UNIX
         QTest::newRow("named pipe in its place") << InPlace::Fifo << u"일반 파일이 아닙니다"_s;
+#endif
     }
     void unopenableFileRaisesNamedFailure()
     {
@@ -154,8 +158,10 @@ private Q_SLOTS:
             folder.remove(u"back1.bmp"_s);
             if (inPlace == InPlace::Directory)
                 QVERIFY(QDir(folder.root()).mkpath(u"picture/back1.bmp"_s));
+#ifdef Q_OS_UNIX
             else if (inPlace == InPlace::Fifo)
                 QVERIFY(::mkfifo("picture/back1.bmp", 0600) == 0);
+#endif
         }
         const std::optional<RuntimeFailure> failure = failureOf(u"picture\\back1.bmp"_s);
         QVERIFY(failure.has_value());

@@ -20,7 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
 #include <unistd.h>
+#endif
 
 #include <functional>
 
@@ -39,12 +41,16 @@ int environmentNumber(const char *name, int fallback)
 // The process's resident memory, -1 where the system does not tell.
 qint64 residentBytes()
 {
+#ifdef Q_OS_LINUX
     QFile statm(u"/proc/self/statm"_s);
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     const long pageBytes = ::sysconf(_SC_PAGESIZE);
     return fields.size() > 1 && pageBytes > 0 ? fields[1].toLongLong() * pageBytes : -1;
+#else
+    return -1;
+#endif
 }
 
 // Closes and creates again each of the three windows once, the way a user can: the briefing

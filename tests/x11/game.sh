@@ -12,6 +12,8 @@
 #            [--launcher COMMAND]
 #   --wm openbox        with a window manager (there is none by default)
 #   --launcher COMMAND  start the program as COMMAND PROGRAM (tests/windows/wine.sh for qelvo.exe)
+#   --foreground PROGRAM  ask PROGRAM, started like the game, which window is active, instead of
+#                       reading the X focus (tests/windows/foreground.exe under Wine)
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -20,16 +22,20 @@ pictures=$(realpath "$3")
 shift 3
 wm=none
 launcher=()
+foreground=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --wm) wm=$2; shift 2 ;;
         --launcher) launcher=("$(realpath "$2")"); shift 2 ;;
+        --foreground) foreground=$(realpath "$2"); shift 2 ;;
         *) echo "game.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
 case "$wm" in openbox | none) ;; *) echo "game.sh: --wm takes openbox or none" >&2; exit 2 ;; esac
 . "$(dirname "$0")/xserver.sh"
 [ "$wm" = openbox ] && start_window_manager
+# X11 is the Linux build's platform; a launcher's program brings its own.
+[ ${#launcher[@]} -gt 0 ] && unset QT_QPA_PLATFORM
 
 echo "-- start-up with the pictures"
 mkdir "$work/game"

@@ -130,12 +130,24 @@ bring_to_front() {
     fi
 }
 
+# True when the platform's active window has the given title, as $foreground (a program
+# started like the game) tells it.
+is_foreground() {
+    [ "$("${launcher[@]}" "$foreground" | tr -d '\r')" = "$1" ]
+}
+
 # Fails unless the window with the given title is in front of the game's others and has the
-# keyboard focus, as a window just shown must be.
+# keyboard focus, as a window just shown must be. With $foreground set, the platform's active
+# window stands for the X focus.
 expect_active() {
     local id order
     id=$(window "$1" | cut -d' ' -f1) || fail "$1 is not on screen"
-    wait_for 5 has_focus "$id" || fail "$1 ($2) does not have the keyboard focus"
+    if [ -n "${foreground:-}" ]; then
+        wait_for 5 is_foreground "$1" ||
+            fail "$1 ($2) is not the active window: $("${launcher[@]}" "$foreground" | tr -d '\r') is"
+    else
+        wait_for 5 has_focus "$id" || fail "$1 ($2) does not have the keyboard focus"
+    fi
     order=$(stacking)
     [ "${order%% *}" = "$1" ] || fail "$1 ($2) is not in front: the stacking from the top is '$order'"
 }
