@@ -7,13 +7,21 @@
 #include <QThread>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 // What runs now, outermost first: each event being delivered and each Busy stretch, with the
 // depth of event loops it started at. One thread runs the program, so one stack serves.
-QVarLengthArray<int, 32> running;
+// What runs, outermost first: the events being delivered, and Busy stretches, with the depth
+// of Qt's event loops each began at.
+struct Running
+{
+    int loopLevel;
+    bool input; // a mouse, key or other input event
+};
+QVarLengthArray<Running, 32> running;
 QList<std::function<void()>> idleTasks;
 
 int loopLevel()
@@ -39,7 +47,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
-    running.append(loopLevel());
+    running.append({loopLevel(), event->isInputEvent()});
     struct Leave
     {
         ~Leave() { leave(); }
@@ -47,10 +55,17 @@ bool Application::notify(QObject *receiver, QEvent *event)
     return QApplication::notify(receiver, event);
 }
 
-bool Application::inNestedLoop()
+bool Application::closeArrivedInsideRunningCode()
 {
-    // The outermost entry started first, at the lowest depth.
-    return !running.isEmpty() && running.first() < loopLevel();
+    if (running.isEmpty())
+        return false;
+    // One of Qt's loops inside code that started before it: the outermost entry began lower.
+    if (running.first().loopLevel < loopLevel())
+        return true;
+    // A loop of the system's is none of Qt's: Windows runs one for a drag, inside the mouse
+    // handler that starts it. A close can arrive while a click, a key or a move is still being
+    // handled only from such a loop.
+    return std::any_of(running.cbegin(), running.cend(), [](const Running &r) { return r.input; });
 }
 
 void Application::whenIdle(std::function<void()> task)
@@ -63,7 +78,7 @@ void Application::whenIdle(std::function<void()> task)
 
 Application::Busy::Busy()
 {
-    running.append(loopLevel());
+    running.append({loopLevel(), false});
 }
 
 Application::Busy::~Busy()

@@ -9,9 +9,9 @@
 
 // The game's application object. It knows what code of the program runs: the events being
 // handled, and stretches of the program's own code marked with Busy. A nested event loop (a
-// text drag, a modal box, the wait for a window to appear) hands out new events while an
-// earlier handler is still on the stack; the window registry asks here before it lets a window
-// be destroyed.
+// text drag, a modal box, the wait for a window to appear; Qt's own, or one the system runs, as
+// Windows does for a drag) hands out new events while an earlier handler is still on the stack;
+// the window registry asks here before it lets a window be destroyed.
 class Application : public QApplication
 {
 public:
@@ -19,8 +19,9 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // True when an event loop runs inside code that has not returned yet.
-    static bool inNestedLoop();
+    // True when the close being delivered now came while other code had not returned, from a
+    // loop inside it: one of Qt's, or one of the system's inside an input handler.
+    static bool closeArrivedInsideRunningCode();
 
     // Runs task once nothing runs any more: at the end of the outermost event or Busy stretch.
     // Tasks queued while nothing runs are run at once.

@@ -139,7 +139,7 @@ bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Close && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
-        if (window != closingByProgram && Application::inNestedLoop()) {
+        if (window != closingByProgram && Application::closeArrivedInsideRunningCode()) {
             // A nested event loop (a drag, a modal box, a wait for a window) runs with the code
             // that started it still on the stack: a close box pressed meanwhile is carried out
             // once everything running has returned, so that no window is destroyed under code

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +56,30 @@ protected:
 
 private:
     WindowKind kind;
+    std::function<void()> action;
+};
+
+// Runs an action each time the watched object receives an event of the given type, before the
+// object handles it.
+class EventWatcher : public QObject
+{
+public:
+    EventWatcher(QObject *watched, QEvent::Type watchedType, std::function<void()> each)
+        : type(watchedType), action(std::move(each))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type)
+            action();
+        return false;
+    }
+
+private:
+    QEvent::Type type;
     std::function<void()> action;
 };
 
@@ -143,6 +168,30 @@ private Q_SLOTS:
         const WindowKind other = closed == WindowKind::Form1 ? WindowKind::Form2 : WindowKind::Form1;
         QCOMPARE(registry.state(other), WindowRegistry::State::Open);
         QVERIFY(registry.window(other)->isVisible());
+    }
+
+    // Windows runs a drag in a loop of its own, inside the mouse handler that starts it, and
+    // hands out close boxes' presses from there. Such a close, delivered while a click is still
+    // being handled, waits for the click's handler to return.
+    void closeBoxDuringInputHandlerWaitsForIt()
+    {
+        PictureFolder folder;
+        WindowRegistry &registry = WindowRegistry::instance();
+        QPointer<Form1> briefing = registry.reach<Form1>();
+        QVERIFY(briefing && registry.window(WindowKind::Form2));
+        bool accepted = true;
+        bool stillThere = false;
+        EventWatcher duringPress(briefing->Command1, QEvent::MouseButtonPress, [&] {
+            QCloseEvent press; // as the window system delivers a close box's press
+            QCoreApplication::sendEvent(briefing->windowHandle(), &press);
+            accepted = press.isAccepted();
+            stillThere = briefing && registry.window(WindowKind::Form1) == briefing && briefing->isVisible();
+        });
+        QTest::mouseClick(briefing->Command1, Qt::LeftButton);
+        QVERIFY(!accepted);
+        QVERIFY(stillThere);
+        QCOMPARE(registry.state(WindowKind::Form1), WindowRegistry::State::Closed);
+        QTRY_VERIFY(!briefing);
     }
 
     // Closing destroys the window with its controls and closes the entry; the next reach
