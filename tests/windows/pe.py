@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # Reads qelvo.exe as Windows does and checks what Explorer and the loader see of it: the
-# version record, the icon's images, the language of every resource, and that it imports only
-# DLLs every Windows has.
+# version record, the icon's images, the language of every resource, address randomisation and
+# non-executable data, and that it imports only DLLs every Windows has.
 #
 # usage: pe.py qelvo.exe VERSION VERSION_TEXT    (VERSION as 1.0.0.0, VERSION_TEXT as 1.00)
 import sys
@@ -41,6 +41,11 @@ def main():
     check(pe.FILE_HEADER.Machine == pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"], "not a 64-bit x86 program")
     check(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
           "not a windowed program: it would open a console")
+
+    # Loaded at a random address, with data never executed: what Windows expects of a program.
+    for flag in ("DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT"):
+        check(pe.OPTIONAL_HEADER.DllCharacteristics & pefile.DLL_CHARACTERISTICS[f"IMAGE_DLLCHARACTERISTICS_{flag}"],
+              f"built without {flag}")
 
     # The fixed part of the version record, as four 16-bit numbers.
     wanted = [int(part) for part in version.split(".")]
