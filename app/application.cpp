@@ -13,9 +13,7 @@
 namespace {
 
 // What runs now, outermost first: each event being delivered and each Busy stretch, with the
-// depth of event loops it started at. One thread runs the program, so one stack serves.
-// What runs, outermost first: the events being delivered, and Busy stretches, with the depth
-// of Qt's event loops each began at.
+// depth of Qt's event loops it started at. One thread runs the program, so one stack serves.
 struct Running
 {
     int loopLevel;

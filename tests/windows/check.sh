@@ -10,7 +10,6 @@
 set -euo pipefail
 build=$(realpath "$1")
 shift
-xwindow=""
 . "$(dirname "$0")/../x11/xserver.sh"
 # Each test says which Qt platform it runs on.
 unset QT_QPA_PLATFORM

@@ -34,7 +34,7 @@ def check(condition, message):
 
 def main():
     if len(sys.argv) != 4:
-        print(__doc__ or "usage: pe.py qelvo.exe VERSION VERSION_TEXT", file=sys.stderr)
+        print("usage: pe.py qelvo.exe VERSION VERSION_TEXT", file=sys.stderr)
         return 2
     path, version, version_text = sys.argv[1:]
     pe = pefile.PE(path)

@@ -9,7 +9,7 @@
 # report without pictures.
 #
 # usage: game.sh path/to/qelvo path/to/xwindow path/to/picture-folder [--wm openbox]
-#            [--launcher COMMAND]
+#            [--launcher COMMAND] [--foreground PROGRAM]
 #   --wm openbox        with a window manager (there is none by default)
 #   --launcher COMMAND  start the program as COMMAND PROGRAM (tests/windows/wine.sh for qelvo.exe)
 #   --foreground PROGRAM  ask PROGRAM, started like the game, which window is active, instead of
