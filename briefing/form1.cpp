@@ -14,12 +14,54 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Makes a text box one that neither drags its selected text away nor takes dropped text, as
+// a plain edit box of the game's platform does: a press inside the selection places the caret
+// there and starts a new selection, like a press anywhere else. A drag would run an event loop
+// of its own inside the box's mouse handler, and Qt's text box can start a second one from its
+// auto-scroll timer after the first has ended, which then waits for a release that has already
+// come.
+class NoTextDragAndDrop : public QObject
+{
+public:
+    explicit NoTextDragAndDrop(QPlainTextEdit *textBox) : QObject(textBox), box(textBox)
+    {
+        box->setAcceptDrops(false);
+        box->viewport()->setAcceptDrops(false);
+        box->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            // Shift extends the selection, which has to stay for that.
+            if (press->button() == Qt::LeftButton && !(press->modifiers() & Qt::ShiftModifier)) {
+                QTextCursor cursor = box->textCursor();
+                if (cursor.hasSelection()) {
+                    cursor.clearSelection();
+                    box->setTextCursor(cursor);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit *box;
+};
+
+} // namespace
 
 Form1::Form1()
 {
@@ -52,6 +94,7 @@ Form1::Form1()
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTabChangesFocus(true);
+    new NoTextDragAndDrop(Text1);
     QPalette colours = Text1->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Base, QColor(0, 0, 128));

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QDrag>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <QWindow>
 
 using namespace Game;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -45,51 +47,89 @@ private Q_SLOTS:
 
     void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
-    // A drag of the dialogue's text runs its own event loop inside the text box's mouse
-    // handler. The briefing window's close box and then the portrait window's, the last one,
-    // are pressed during it: both windows close once the drag is over, the text box's handler
-    // returns into a live window, and the program ends with them.
-    void closesDuringTextDragWaitForIt()
+    // A press on the dialogue's selected text and a move out of the box and back start no
+    // drag, which would run an event loop of its own: the press starts a new selection from
+    // where it landed, as a press anywhere else does. Then the close boxes close both windows
+    // at once and the program ends with them.
+    void pressOnSelectedTextStartsNoDrag()
     {
         PictureFolder folder;
-        bool dragRan = false;
-        bool keptDuringDrag = false;
-        bool textBoxAliveAfterDrag = false;
-        QPointer<Form1> briefingWindow;
+        bool dragStarted = false;
+        bool pressed = false;
+        int wholeLength = 0;
+        int selectionStart = -1;
+        int selectionEnd = -1;
+        bool closedAtOnce = false;
         QTimer start;
         QObject::connect(&start, &QTimer::timeout, [&] {
             if (!onScreen(briefing()) || !onScreen(portrait()))
                 return;
             start.stop();
-            briefingWindow = briefing();
-            QPointer<QPlainTextEdit> text = briefing()->Text1;
+            QPointer<Form1> window = briefing();
+            QPointer<QPlainTextEdit> text = window->Text1;
             QWidget *viewport = text->viewport();
             text->selectAll();
-
-            QTimer::singleShot(100, [&] {
-                dragRan = text && text->findChild<QDrag *>();
-                pressCloseBox(briefing());
-                pressCloseBox(portrait());
-                QCoreApplication::processEvents();
-                keptDuringDrag = onScreen(briefing()) && onScreen(portrait());
-                QTest::keyClick(viewport, Qt::Key_Escape); // ends the drag
+            wholeLength = text->textCursor().selectionEnd();
+            // A drag blocks a move below in its own loop until this ends it.
+            QTimer endDrags;
+            QObject::connect(&endDrags, &QTimer::timeout, viewport, [&, viewport] {
+                if (window && window->findChild<QDrag *>()) {
+                    dragStarted = true;
+                    QTest::keyClick(viewport, Qt::Key_Escape);
+                }
             });
-            // A press inside the selection and a move away start the drag; the move returns
-            // once the drag is over.
-            QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(12, 8));
-            QTest::mouseMove(viewport, QPoint(90, 60));
-            textBoxAliveAfterDrag = !text.isNull() && briefingWindow;
-            if (text)
-                QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(90, 60));
+            endDrags.start(300);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 8));
+            pressed = true;
+            QTest::mouseMove(viewport, QPoint(100, -40)); // over the map
+            QTest::mouseMove(viewport, QPoint(100, 40));  // the third line
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 40));
+            selectionStart = text->textCursor().selectionStart();
+            selectionEnd = text->textCursor().selectionEnd();
+
+            pressCloseBox(briefing());
+            pressCloseBox(portrait());
+            closedAtOnce = window.isNull() || !window->isVisible();
         });
         start.start(20);
 
         QCOMPARE(Program::run(), 0);
-        QVERIFY2(dragRan, "no drag started from the dialogue box");
-        QVERIFY2(keptDuringDrag, "a window closed while the drag ran");
-        QVERIFY(textBoxAliveAfterDrag);
-        QVERIFY(briefingWindow.isNull() || !briefingWindow->isVisible());
+        QVERIFY(pressed);
+        QVERIFY2(!dragStarted, "a press on the selected text started a drag");
+        QVERIFY2(selectionStart > 0 && selectionEnd > selectionStart && selectionEnd < wholeLength,
+                 qPrintable(u"the selection after the press runs %1 to %2 of %3"_s.arg(selectionStart)
+                                .arg(selectionEnd).arg(wholeLength)));
+        QVERIFY2(closedAtOnce, "the briefing window's close box did not close it at once");
         QVERIFY(!WindowRegistry::instance().anyOpen());
+    }
+
+    // Text dropped on the dialogue box is not taken: the drag's answer is "no".
+    void dialogueBoxTakesNoDrops()
+    {
+        PictureFolder folder;
+        bool accepted = true;
+        QString textAfter;
+        QString textBefore;
+        AfterStartUp act([&] {
+            QPlainTextEdit *text = briefing()->Text1;
+            textBefore = text->toPlainText();
+            QMimeData dropped;
+            dropped.setText(u"떨어뜨린 글"_s);
+            const QPoint point = text->mapTo(briefing(), text->rect().center());
+            // As the window system hands a drag and a drop to the window.
+            QWindow *window = briefing()->windowHandle();
+            QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(window, &enter);
+            accepted = enter.isAccepted();
+            QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(window, &drop);
+            textAfter = text->toPlainText();
+            WindowRegistry::instance().closeAll();
+        });
+        QCOMPARE(Program::run(), 0);
+        QVERIFY(!textBefore.isEmpty());
+        QVERIFY2(!accepted, "the dialogue box took a drag of text");
+        QCOMPARE(textAfter, textBefore);
     }
 };
 

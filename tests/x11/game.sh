@@ -123,35 +123,32 @@ close_window Form3
 expect_exit 0
 echo "   briefing, portrait, then panel closed: the program ended with the last of them"
 
-# Windows runs a drag in a loop of its own, which no QtTest can drive (tst_nestedloops drives
-# Qt's own, on X11): there, the drag is made with the real mouse.
-if [ -n "$foreground" ]; then
-echo "-- close boxes pressed during a drag of the dialogue's text"
+echo "-- a press on the dialogue's selected text, moved to the map and released there"
 (cd "$work/game" && exec "${launcher[@]}" "$program") >"$work/drag.log" 2>&1 &
 game_pid=$!
 expect_start_up
 briefing_id=$(window Form1 | cut -d' ' -f1)
-# The dialogue box is 289 x 121 at 8,288. A double click selects the first word; a press in it
-# and a move away start a drag, which runs an event loop of its own (on Windows, the system's)
-# inside the box's mouse handler.
+close_window Form2
+wait_for 10 gone Form2 || fail "the portrait window did not close"
+# The dialogue box is 289 x 121 at 8,288. A double click selects the first word; a press in
+# it (away from the double click, which a press there would make a triple click) and a jump
+# out of the box, the first motion the program sees, would start a drag of the word.
 xdotool mousemove --window "$briefing_id" 30 297 click --repeat 2 --delay 80 1
 settle Form1
-# Away from the double click, which a press there would make a triple click.
 xdotool mousemove --window "$briefing_id" 45 297 mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove --window "$briefing_id" $((45 + 10 * step)) $((297 + 8 * step))
-done
 settle Form1
+xdotool mousemove --window "$briefing_id" 45 150
+settle Form1
+xdotool mouseup 1
+settle Form1
+click Form1 244 20
+wait_for 10 mapped Form2 || fail "the click on the next button after the drag did nothing"
 close_window Form1
 close_window Form2
-settle Form1
-mapped Form1 && mapped Form2 || fail "a window closed while the drag ran"
-xdotool key Escape mouseup 1
-wait_for 10 gone Form1 || fail "the briefing window did not close after the drag"
-wait_for 10 gone Form2 || fail "the portrait window did not close after the drag"
+wait_for 5 gone Form1 || fail "the briefing window did not close after the drag"
+wait_for 5 gone Form2 || fail "the portrait window did not close after the drag"
 expect_exit 0
-echo "   both windows stayed while the drag ran, closed after it, and the program ended (exit 0)"
-fi
+echo "   the next click acted, the close boxes closed both windows, and the program ended (exit 0)"
 
 echo "-- start-up without the picture folder"
 mkdir "$work/empty"

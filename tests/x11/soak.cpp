@@ -3,10 +3,14 @@
 //
 // Drives the real executable from outside as a restless user with a real mouse would: clicks
 // anywhere and on the controls, bursts of clicks a few milliseconds apart, presses dragged
-// before their release, keys, close requests on any of its windows (message boxes included)
-// and moves of windows, in an order drawn from a seed. After every action it checks that the
-// program still answers the window manager's ping, has not crashed or printed a sanitizer
-// report, and has not ended but with exit code 0, after which it starts it again.
+// before their release, drags of the dialogue's selected text ended inside and outside the
+// text box, on other windows and on the desktop (some cancelled with Escape) with close
+// requests sent with the release, keys, close requests on any of its windows (message boxes
+// included) and moves of windows, in an order drawn from a seed. After every action it checks
+// that the program still answers the window manager's ping, has not crashed or printed a
+// sanitizer report, and has not ended but with exit code 0, after which it starts it again;
+// and that a window asked to close with no button held and no message box up is gone soon
+// after.
 //
 // usage: soak PROGRAM WORKDIR LOG --seed N (--actions N | --seconds S)
 // Prints its figures at the end; on a failure, the seed, the action and the last actions. With
@@ -23,6 +27,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +48,20 @@ using Clock = std::chrono::steady_clock;
 // Generous for a sanitizer build on a loaded machine; a program that hangs is still caught.
 constexpr int AnswerTimeoutMs = 30000;
 constexpr int StartTimeoutMs = 60000;
+// A close takes a few milliseconds; a window still there after this waits for something
+// that will not come.
+constexpr int CloseTimeoutMs = 10000;
+
+// The dialogue box of the briefing window, in client-area pixels, and the height of a line.
+constexpr int TextLeft = 8;
+constexpr int TextTop = 288;
+constexpr int TextWidth = 289;
+constexpr int TextHeight = 121;
+constexpr int TextLineHeight = 16;
+
+// The titles of the program's message boxes. Qt refuses a close request to a window that a
+// modal box blocks.
+const char *const boxTitles[] = {"대기", "qelvo"};
 
 struct Spot
 {
@@ -83,10 +102,18 @@ private:
     bool waitForWindow();
     // Checks the program after an action; false with why on a failure.
     bool check(std::string &why);
+    // Waits for the windows asked to close to be gone; false with why if one stays.
+    bool checkCloses(std::string &why);
     // Sees whether the program has ended: 0 it runs, 1 it ended well and runs again, -1 a
     // failure, with why.
     int reap(std::string &why);
+    // Whether the program has ended; its status is kept for reap().
+    bool ended();
     void act();
+    // Drags selected text of the dialogue box; false if the briefing window is not there to
+    // take it, or a message box blocks it.
+    bool dragText(std::ostringstream &what);
+    bool boxShown();
     Window anyWindow();
     void pointer(Window window, int px, int py);
     void button(bool press);
@@ -99,14 +126,19 @@ private:
     Options o;
     std::mt19937_64 random;
     pid_t child = -1;
+    bool endStatus = false;
+    int childStatus = 0;
     long done = 0;
     long runs = 0;
+    long textDrags = 0;
     // Window ids of this run of the program (a new run may use the same ones again), and the
     // count of earlier runs'.
     std::set<Window> seen;
     std::size_t windowsMade = 0;
     std::deque<std::string> recent;
     long logOffset = 0;
+    // Windows asked to close when nothing could refuse it, with their titles.
+    std::vector<std::pair<Window, std::string>> closing;
 };
 
 void Soak::note(const std::string &what)
@@ -132,6 +164,7 @@ void Soak::start()
     ++runs;
     windowsMade += seen.size();
     seen.clear();
+    closing.clear();
     note("start the program");
 }
 
@@ -141,8 +174,8 @@ bool Soak::waitForWindow()
     while (Clock::now() < deadline) {
         if (!XClient::clientWindows(x, child).empty())
             return true;
-        if (waitpid(child, nullptr, WNOHANG) != 0)
-            return true; // ended: check() says how
+        if (ended())
+            return true; // check() says how
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
@@ -163,11 +196,19 @@ bool Soak::sanitizerReport()
     return found;
 }
 
+bool Soak::ended()
+{
+    if (!endStatus && waitpid(child, &childStatus, WNOHANG) == child)
+        endStatus = true;
+    return endStatus;
+}
+
 int Soak::reap(std::string &why)
 {
-    int status = 0;
-    if (waitpid(child, &status, WNOHANG) != child)
+    if (!ended())
         return 0;
+    const int status = childStatus;
+    endStatus = false;
     child = -1;
     if (sanitizerReport())
         why = "the sanitizers reported a fault";
@@ -220,7 +261,7 @@ bool Soak::check(std::string &why)
         for (Window w : windows)
             seen.insert(w);
         if (XClient::ping(x, windows[std::size_t(pick(int(windows.size())))], 2000))
-            return true;
+            return checkCloses(why);
     }
     why = "the program stopped answering";
     if (std::getenv("QELVO_SOAK_HOLD")) {
@@ -231,6 +272,151 @@ bool Soak::check(std::string &why)
         std::this_thread::sleep_for(std::chrono::seconds(120));
     }
     return false;
+}
+
+bool Soak::checkCloses(std::string &why)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(CloseTimeoutMs);
+    while (!closing.empty()) {
+        const std::vector<Window> windows = XClient::clientWindows(x, child);
+        std::erase_if(closing, [&](const auto &asked) {
+            return std::find(windows.begin(), windows.end(), asked.first) == windows.end();
+        });
+        if (closing.empty())
+            break;
+        if (Clock::now() >= deadline) {
+            why = "the window " + closing.front().second + " was asked to close with no button held and was "
+                  "still on screen " + std::to_string(CloseTimeoutMs / 1000) + " s later";
+            return false;
+        }
+        // The program answers once it has handled the close request and all before it.
+        XClient::ping(x, closing.front().first, 500);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+bool Soak::boxShown()
+{
+    for (const char *title : boxTitles) {
+        if (XClient::hasWindowTitled(x, child, title))
+            return true;
+    }
+    return false;
+}
+
+bool Soak::dragText(std::ostringstream &what)
+{
+    Window briefing = 0;
+    const std::vector<Window> windows = XClient::clientWindows(x, child);
+    for (Window w : windows) {
+        if (XClient::title(x, w) == "Form1")
+            briefing = w;
+    }
+    // The check after the last action saw the program answer, so a box it opened exists by
+    // now, mapped or about to be.
+    if (!briefing || boxShown())
+        return false;
+
+    const int line = pick(3);
+    const int px = TextLeft + 6 + pick(TextWidth - 12);
+    const int py = TextTop + 4 + TextLineHeight / 2 + line * TextLineHeight;
+    pointer(briefing, px, py);
+    const bool wholeText = pick(3) == 0;
+    if (wholeText) {
+        // A click for the focus, then Ctrl+A.
+        button(true);
+        button(false);
+        const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
+        XTestFakeKeyEvent(x, control, True, CurrentTime);
+        key(XK_a);
+        XTestFakeKeyEvent(x, control, False, CurrentTime);
+        what << "select the whole text, ";
+    } else {
+        button(true);
+        button(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        button(true);
+        button(false);
+        what << "double-click a word at " << px << "," << py << ", ";
+    }
+    // A press later than a double click can be, on the selection, and a move away.
+    std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    button(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(pick(100)));
+
+    Window over = briefing;
+    int tx = 0;
+    int ty = 0;
+    switch (pick(4)) {
+    case 0:
+        tx = TextLeft + pick(TextWidth);
+        ty = TextTop + pick(TextHeight);
+        what << "drag it inside the text box";
+        break;
+    case 1:
+        tx = pick(TextWidth);
+        ty = pick(TextTop - 10);
+        what << "drag it to the briefing window at " << tx << "," << ty;
+        break;
+    case 2: {
+        over = windows[std::size_t(pick(int(windows.size())))];
+        XWindowAttributes attributes {};
+        XGetWindowAttributes(x, over, &attributes);
+        tx = pick(attributes.width > 0 ? attributes.width : 1);
+        ty = pick(attributes.height > 0 ? attributes.height : 1);
+        what << "drag it to " << XClient::title(x, over) << " at " << tx << "," << ty;
+        break;
+    }
+    default:
+        // The screen's far corner, which no window of the game reaches.
+        over = 0;
+        tx = DisplayWidth(x, DefaultScreen(x)) - 2 - pick(4);
+        ty = DisplayHeight(x, DefaultScreen(x)) - 2 - pick(4);
+        what << "drag it to the desktop";
+    }
+    Window unused = 0;
+    int fromX = 0;
+    int fromY = 0;
+    int toX = tx;
+    int toY = ty;
+    XTranslateCoordinates(x, briefing, DefaultRootWindow(x), px, py, &fromX, &fromY, &unused);
+    if (over)
+        XTranslateCoordinates(x, over, DefaultRootWindow(x), tx, ty, &toX, &toY, &unused);
+    // A quick hand jumps: the first motion the program sees may already lie far outside.
+    const int steps = pick(2) == 0 ? 1 : 2 + pick(5);
+    for (int i = 1; i <= steps; ++i) {
+        pointer(0, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+        XFlush(x);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 + pick(30)));
+    }
+    if (pick(3) == 0) {
+        key(XK_Escape);
+        what << ", Escape";
+    }
+    // The release and the close requests in one flush.
+    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    what << ", release";
+    for (Window w : windows) {
+        if (pick(2) == 0)
+            continue;
+        XClient::requestClose(x, w, false);
+        closing.emplace_back(w, XClient::title(x, w));
+        what << ", close " << closing.back().second;
+    }
+    XFlush(x);
+    ++textDrags;
+    // A close held back during a drag runs once it ends; one more, asked for once whatever the
+    // release set going (a text box's timers) has had its time, finds the program at rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::vector<Window> left = XClient::clientWindows(x, child);
+    if (!left.empty() && !boxShown()) {
+        const Window w = left[std::size_t(pick(int(left.size())))];
+        XClient::requestClose(x, w);
+        closing.emplace_back(w, XClient::title(x, w));
+        what << ", then close " << closing.back().second;
+    }
+    return true;
 }
 
 Window Soak::anyWindow()
@@ -312,7 +498,7 @@ void Soak::act()
             button(false);
             std::this_thread::sleep_for(std::chrono::milliseconds(2 + pick(8)));
         }
-    } else if (kind < 65) {
+    } else if (kind < 58) {
         point(px, py);
         pointer(window, px, py);
         button(true);
@@ -326,12 +512,18 @@ void Soak::act()
         }
         button(false);
         what << "drag on " << title << " from " << px << "," << py << " to " << tx << "," << ty;
+    } else if (kind < 66) {
+        if (!dragText(what))
+            return;
     } else if (kind < 82) {
         const KeySym symbol = keys[pick(int(sizeof keys / sizeof *keys))];
         key(symbol);
         what << "key " << XKeysymToString(symbol);
     } else if (kind < 95) {
+        const bool refusable = boxShown();
         XClient::requestClose(x, window);
+        if (!refusable)
+            closing.emplace_back(window, title);
         what << "close request to " << title;
     } else {
         const int left = pick(900);
@@ -360,14 +552,14 @@ int Soak::run()
         ++done;
         check(why);
     }
-    if (child > 0) {
+    if (child > 0 && !ended()) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
     const long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count());
-    std::printf("soak: seed %llu: %ld actions in %ld runs of the program, %zu windows made, %.1f s, "
-                "%d X errors on vanished windows\n",
-                o.seed, done, runs, windowsMade + seen.size(), double(ms) / 1000.0, XClient::errorCount());
+    std::printf("soak: seed %llu: %ld actions (%ld drags of the dialogue's text) in %ld runs of the program, "
+                "%zu windows made, %.1f s, %d X errors on vanished windows\n",
+                o.seed, done, textDrags, runs, windowsMade + seen.size(), double(ms) / 1000.0, XClient::errorCount());
     if (why.empty())
         return 0;
     std::printf("soak: FAILED after action %ld: %s\n", done, why.c_str());

@@ -44,18 +44,20 @@ long cardinal(Display *display, Window window, Atom property, Atom wanted = XA_C
     return value;
 }
 
-// Walks the tree for the process's client windows: the mapped ones, or those a window manager
-// holds iconified (unmapped, with WM_STATE iconic).
-void collect(Display *display, Window window, long pid, bool iconified, int depth, std::vector<Window> &found)
+enum class Which { Mapped, Iconified, Any };
+
+// Walks the tree for the process's client windows: the mapped ones, those a window manager
+// holds iconified (unmapped, with WM_STATE iconic), or all of them.
+void collect(Display *display, Window window, long pid, Which which, int depth, std::vector<Window> &found)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes))
         return;
-    if (!iconified && attributes.map_state != IsViewable)
+    if (which == Which::Mapped && attributes.map_state != IsViewable)
         return;
     if (cardinal(display, window, atom(display, "_NET_WM_PID")) == pid) {
         const bool iconic = cardinal(display, window, atom(display, "WM_STATE"), atom(display, "WM_STATE")) == IconicState;
-        if (attributes.width > 4 && attributes.height > 4 && (iconified ? iconic : true))
+        if (attributes.width > 4 && attributes.height > 4 && (which != Which::Iconified || iconic))
             found.push_back(window);
         return;
     }
@@ -68,14 +70,14 @@ void collect(Display *display, Window window, long pid, bool iconified, int dept
     if (!XQueryTree(display, window, &root, &parent, &children, &count))
         return;
     for (unsigned i = 0; i < count; ++i)
-        collect(display, children[i], pid, iconified, depth - 1, found);
+        collect(display, children[i], pid, which, depth - 1, found);
     if (children)
         XFree(children);
 }
 
 } // namespace
 
-void requestClose(Display *display, Window window)
+void requestClose(Display *display, Window window, bool flush)
 {
     XEvent event {};
     event.xclient.type = ClientMessage;
@@ -85,7 +87,8 @@ void requestClose(Display *display, Window window)
     event.xclient.data.l[0] = long(atom(display, "WM_DELETE_WINDOW"));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    if (flush)
+        XFlush(display);
 }
 
 bool ping(Display *display, Window window, int timeoutMs)
@@ -156,15 +159,26 @@ std::string title(Display *display, Window window)
 std::vector<Window> clientWindows(Display *display, long pid)
 {
     std::vector<Window> found;
-    collect(display, DefaultRootWindow(display), pid, false, 3, found);
+    collect(display, DefaultRootWindow(display), pid, Which::Mapped, 3, found);
     return found;
 }
 
 std::vector<Window> iconifiedWindows(Display *display, long pid)
 {
     std::vector<Window> found;
-    collect(display, DefaultRootWindow(display), pid, true, 3, found);
+    collect(display, DefaultRootWindow(display), pid, Which::Iconified, 3, found);
     return found;
+}
+
+bool hasWindowTitled(Display *display, long pid, const std::string &wanted)
+{
+    std::vector<Window> found;
+    collect(display, DefaultRootWindow(display), pid, Which::Any, 3, found);
+    for (Window window : found) {
+        if (title(display, window) == wanted)
+            return true;
+    }
+    return false;
 }
 
 void tolerateErrors()

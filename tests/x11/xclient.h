@@ -11,8 +11,9 @@
 
 namespace XClient {
 
-// Asks the window to close, as a window manager does when its close box is pressed.
-void requestClose(Display *display, Window window);
+// Asks the window to close, as a window manager does when its close box is pressed; sent at
+// once unless flush is false (then with the caller's next flush).
+void requestClose(Display *display, Window window, bool flush = true);
 
 // Sends the window manager's ping to the window and waits up to timeoutMs for the program's
 // answer. A program answers once it has handled every event sent to it before.
@@ -26,6 +27,9 @@ std::string title(Display *display, Window window);
 std::vector<Window> clientWindows(Display *display, long pid);
 // The client windows of a process that a window manager holds iconified.
 std::vector<Window> iconifiedWindows(Display *display, long pid);
+// True when the process has a window with this title, mapped or not yet: a window is
+// created a moment before it is mapped (and a window manager maps it later still).
+bool hasWindowTitled(Display *display, long pid, const std::string &title);
 
 // Keeps the tools running when a window vanishes between two requests, as the game's windows
 // may at any time; counts the errors.
