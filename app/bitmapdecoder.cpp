@@ -127,9 +127,17 @@ std::optional<QString> checkFormat(const Header &h)
     if (bits <= 8 && h.coloursUsed > (1u << bits))
         return u"색상표가 너무 깁니다 (%1비트에 %2색)."_s.arg(bits).arg(h.coloursUsed);
     if (h.compression == BitFields) {
-        // The decoder would divide by a field's width, or mix one channel into another.
+        // Each channel is one run of bits inside the pixel, apart from the others.
         if ((h.redMask | h.greenMask | h.blueMask) == 0)
             return u"색 채널의 비트 마스크가 모두 0입니다."_s;
+        const quint32 pixelBits = bits == 16 ? 0xffffu : 0xffffffffu;
+        for (quint32 mask : {h.redMask, h.greenMask, h.blueMask}) {
+            if (mask & ~pixelBits)
+                return u"색 채널의 비트 마스크가 픽셀의 %1비트를 넘습니다 (%2)."_s.arg(bits).arg(mask, 8, 16, QChar(u'0'));
+            const quint32 field = mask >> std::countr_zero(mask);
+            if (mask && (field & (field + 1)))
+                return u"색 채널의 비트 마스크가 이어져 있지 않습니다 (%1)."_s.arg(mask, 8, 16, QChar(u'0'));
+        }
         if ((h.redMask & h.greenMask) | (h.redMask & h.blueMask) | (h.greenMask & h.blueMask))
             return u"색 채널의 비트 마스크가 서로 겹칩니다."_s;
     }
@@ -191,33 +199,62 @@ std::optional<QString> checkRunLengths(const Bytes &in, qint64 at, const Header 
     }
 }
 
-// The decoder widens a channel of fewer than 8 bits by shifting alone, so that 5-bit white
-// comes out as 248. Repeating the field's bits below it gives the full range, as Windows shows
-// it; on values already widened that way this changes nothing.
-void widenNarrowChannels(QImage &image, const Header &h)
+// One channel of a 16- or 32-bit pixel, scaled to 8 bits: a wider field keeps its top 8 bits,
+// a narrower one is repeated below itself, so that 5-bit white comes out as 255, as Windows
+// shows it.
+class Channel
 {
-    if (h.bitCount != 16 && h.bitCount != 32)
-        return;
-    const int red = std::popcount(h.redMask);
-    const int green = std::popcount(h.greenMask);
-    const int blue = std::popcount(h.blueMask);
-    const auto needed = [](int width) { return width > 0 && width < 8; };
-    if (!needed(red) && !needed(green) && !needed(blue))
-        return;
-    const auto widen = [](int value, int width) {
-        if (width <= 0 || width >= 8)
-            return value;
+public:
+    explicit Channel(quint32 bits)
+        : mask(bits), shift(bits ? std::countr_zero(bits) : 0), width(std::popcount(bits))
+    {
+    }
+
+    int operator()(quint32 pixel) const
+    {
+        if (!mask)
+            return 0;
+        const quint32 field = (pixel & mask) >> shift;
+        if (width >= 8)
+            return int(field >> (width - 8));
+        quint32 value = field << (8 - width);
         for (int filled = width; filled < 8; filled *= 2)
             value |= value >> filled;
-        return value;
-    };
-    for (int y = 0; y < image.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = row[x];
-            row[x] = qRgba(widen(qRed(c), red), widen(qGreen(c), green), widen(qBlue(c), blue), qAlpha(c));
+        return int(value & 0xff);
+    }
+
+private:
+    quint32 mask;
+    int shift;
+    int width;
+};
+
+// Pixels of 16 and 32 bits, through their channel masks. The picture is opaque whatever the
+// fourth byte or an alpha mask says, as the game's platform draws a bitmap: Qt's reader would
+// take an alpha mask over plain pixels whose fourth byte is 0 and show nothing, and it makes
+// a field of more than 8 bits black.
+QImage decodeMasked(const QByteArray &bytes, qint64 at, const Header &h, int height)
+{
+    QImage image(h.width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const Channel red(h.redMask);
+    const Channel green(h.greenMask);
+    const Channel blue(h.blueMask);
+    const qint64 rowBytes = (qint64(h.width) * h.bitCount + 31) / 32 * 4;
+    const int pixelBytes = h.bitCount / 8;
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    for (int row = 0; row < height; ++row) {
+        const uchar *in = data + at + row * rowBytes;
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(h.height < 0 ? row : height - 1 - row));
+        for (int x = 0; x < h.width; ++x, in += pixelBytes) {
+            quint32 pixel = quint32(in[0]) | quint32(in[1]) << 8;
+            if (pixelBytes == 4)
+                pixel |= quint32(in[2]) << 16 | quint32(in[3]) << 24;
+            out[x] = qRgb(red(pixel), green(pixel), blue(pixel));
         }
     }
+    return image;
 }
 
 bool indicesWithinPalette(const QImage &image)
@@ -262,9 +299,13 @@ Result decode(const QByteArray &bytes)
         return {{}, colours ? u"색상표가 잘려 있습니다."_s : truncatedPixels()};
     if (h.pixelOffset >= in.size())
         return {{}, u"픽셀 데이터의 위치가 파일 끝을 넘습니다."_s};
-    // The decoder would take the rest of the colour table for pixels, or the pixels for colours.
-    const qint64 paletteStart = FileHeaderSize + h.headerSize + masks;
-    if (colours && h.pixelOffset >= paletteStart && h.pixelOffset < paletteEnd)
+    // The decoder would take the rest of the colour table or of the masks for pixels, or the
+    // pixels for colours.
+    const qint64 masksStart = FileHeaderSize + h.headerSize;
+    const qint64 paletteStart = masksStart + masks;
+    if (h.pixelOffset >= masksStart && h.pixelOffset < paletteStart)
+        return {{}, u"픽셀 데이터의 위치가 색 채널 마스크 안을 가리킵니다."_s};
+    if (h.pixelOffset >= paletteStart && h.pixelOffset < paletteEnd)
         return {{}, u"픽셀 데이터의 위치가 색상표 안을 가리킵니다."_s};
     // An offset that points into the headers is ignored: the pixels then follow the palette.
     const qint64 pixelStart = qMax<qint64>(h.pixelOffset, paletteEnd);
@@ -277,6 +318,13 @@ Result decode(const QByteArray &bytes)
         const qint64 rowBytes = (qint64(h.width) * h.bitCount + 31) / 32 * 4;
         if (pixelStart + rowBytes * height > in.size())
             return {{}, truncatedPixels()};
+    }
+
+    if (h.bitCount == 16 || h.bitCount == 32) {
+        QImage image = decodeMasked(bytes, pixelStart, h, int(height));
+        if (image.isNull())
+            return {{}, u"그림을 담을 메모리가 부족합니다."_s};
+        return {image, {}};
     }
 
     // The decoder fills in an image of the right size and format that it is given. Pixels a
@@ -301,11 +349,7 @@ Result decode(const QByteArray &bytes)
         return {{}, u"비트맵을 해독할 수 없습니다."_s};
     if (image.colorCount() > 0 && !indicesWithinPalette(image))
         return {{}, u"색상표에 없는 색 번호를 쓰는 픽셀이 있습니다."_s};
-    widenNarrowChannels(image, h);
-
-    return {image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32),
-            {}};
+    return {image.convertToFormat(QImage::Format_RGB32), {}};
 }
 
 } // namespace BitmapDecoder

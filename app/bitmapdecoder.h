@@ -9,10 +9,12 @@
 
 // Turns the bytes of a Windows bitmap file into a 32-bit image, or says why it cannot.
 //
-// Qt's reader does the decoding, but it accepts damaged files without a word (truncated
-// pixels, an offset past the end, runs that overrun the image, colour numbers beyond the
-// palette) and hands back uninitialised memory for what is missing. So the header and the
-// extent of the pixel data are checked here first, and the result is checked after.
+// Qt's reader decodes the palette, 24-bit and run-length pictures, but it accepts damaged
+// files without a word (truncated pixels, an offset past the end, runs that overrun the image,
+// colour numbers beyond the palette) and hands back uninitialised memory for what is missing.
+// So the header and the extent of the pixel data are checked here first, and the result is
+// checked after. Pixels of 16 and 32 bits, which Qt gets wrong for wide channel masks and
+// alpha, are decoded here. Every picture comes out opaque.
 namespace BitmapDecoder {
 
 // The largest picture accepted, in either direction and in all.

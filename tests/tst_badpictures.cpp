@@ -2,14 +2,22 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/bitmapdecoder.h"
+#include "app/imagecontrol.h"
 #include "app/picturefile.h"
 #include "app/program.h"
 #include "app/windowregistry.h"
+#include "briefing/form1.h"
+#include "briefing/form2.h"
+#include "support/bitmapbuilder.h"
 #include "support/bitmapcorpus.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QPixmap>
+
+#include <algorithm>
+#include <bit>
 #include <QFile>
 #include <QTest>
 
@@ -18,6 +26,7 @@
 #include <unistd.h>
 #endif
 
+using namespace Game;
 using namespace Qt::Literals::StringLiterals;
 
 // Every variant of bitmap that Windows programs write loads with exactly its pixels, and every
@@ -94,6 +103,91 @@ private Q_SLOTS:
                                          .arg(qulonglong(image.pixel(x, y)), 8, 16, QChar(u'0'))
                                          .arg(qulonglong(expected.pixel(x, y)), 8, 16, QChar(u'0'))));
                 }
+            }
+        }
+    }
+
+    // Pictures whose channel masks are wide or whose alpha says transparent, in place of the
+    // map, the unit's sprite and the portrait: each is drawn opaque with its own colours.
+    void unusualVariantsDrawnOpaque_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<quint32>("headerSize");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("bitFields");
+        QTest::addColumn<QList<quint32>>("masks");
+        QTest::addColumn<quint32>("alpha");
+        const QList<quint32> wide = {0x3ff00000, 0x000ffc00, 0x000003ff, 0};
+        const QList<quint32> withAlpha = {0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000};
+        QTest::newRow("map, 10-bit fields") << u"back1.bmp"_s << 40u << 32 << true << wide << 0u;
+        QTest::newRow("sprite, plain pixels, alpha mask, alpha 0")
+            << u"vessarin(s).bmp"_s << 124u << 32 << false << withAlpha << 0u;
+        QTest::newRow("portrait, bit fields, alpha 0") << u"orvane.bmp"_s << 124u << 32 << true << withAlpha << 0u;
+        QTest::newRow("sprite, bit fields, half alpha")
+            << u"vessarin(s).bmp"_s << 108u << 32 << true << withAlpha << 0x80000000u;
+        QTest::newRow("portrait, 16 bits, 4-4-4-4, alpha 0")
+            << u"orvane.bmp"_s << 124u << 16 << true << QList<quint32> {0x0f00, 0x00f0, 0x000f, 0xf000} << 0u;
+    }
+    void unusualVariantsDrawnOpaque()
+    {
+        QFETCH(QString, file);
+        QFETCH(quint32, headerSize);
+        QFETCH(int, bits);
+        QFETCH(bool, bitFields);
+        QFETCH(QList<quint32>, masks);
+        QFETCH(quint32, alpha);
+        PictureFolder folder;
+        const QImage original = gameImage(file);
+        BitmapBuilder b;
+        b.width = original.width();
+        b.height = original.height();
+        b.bits = bits;
+        b.headerSize = headerSize;
+        b.compression = bitFields ? BitmapBuilder::BitFields : BitmapBuilder::Rgb;
+        std::copy(masks.begin(), masks.end(), b.masks.begin());
+        // Every colour of the game's own picture, written through the masks.
+        b.pixel = [&](int x, int y) {
+            const QRgb c = original.pixel(x, y);
+            quint32 value = alpha & masks[3];
+            for (int i = 0; i < 3; ++i) {
+                const quint32 mask = masks[i];
+                const int width = std::popcount(mask);
+                const int component = i == 0 ? qRed(c) : i == 1 ? qGreen(c) : qBlue(c);
+                const quint32 field = width >= 8 ? quint32(component) << (width - 8) : quint32(component) >> (8 - width);
+                value |= field << std::countr_zero(mask);
+            }
+            return value;
+        };
+        folder.write(file, b.build());
+        const QImage expected = b.expected();
+
+        QImage drawn;
+        QList<QRect> covered; // by the sprites over the map, in the drawn image's pixels
+        AfterStartUp act([&] {
+            ImageControl *control = file == u"back1.bmp"_s        ? briefing()->Image1
+                                    : file == u"vessarin(s).bmp"_s ? briefing()->Image6
+                                                                   : portrait()->Image1;
+            QWidget *window = control->window();
+            // What the window shows of the control, clipped by the map's inner area.
+            const QRect shown = control->geometry().intersected(control->parentWidget()->rect());
+            drawn = window->grab(QRect(control->parentWidget()->mapTo(window, shown.topLeft()), shown.size()))
+                        .toImage().convertToFormat(QImage::Format_RGB32);
+            const QList<ImageControl *> siblings = control->parentWidget()->findChildren<ImageControl *>();
+            for (ImageControl *above : siblings.mid(siblings.indexOf(control) + 1))
+                covered << above->geometry().translated(-shown.topLeft());
+            WindowRegistry::instance().closeAll();
+        });
+        QCOMPARE(Program::run(), 0);
+        QVERIFY(!drawn.isNull());
+        QVERIFY(drawn.width() > 20 && drawn.height() > 20);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool hidden = std::any_of(covered.cbegin(), covered.cend(),
+                                                [&](const QRect &r) { return r.contains(x, y); });
+                if (!hidden && drawn.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(u"drawn pixel %1,%2 is %3, wanted %4"_s.arg(x).arg(y)
+                                         .arg(qulonglong(drawn.pixel(x, y)), 8, 16, QChar(u'0'))
+                                         .arg(qulonglong(expected.pixel(x, y)), 8, 16, QChar(u'0'))));
             }
         }
     }

@@ -147,7 +147,7 @@ QByteArray BitmapBuilder::build() const
         if (headerSize >= 108 || compression == BitFields) {
             const int maskCount = headerSize >= 108 ? 4 : 3;
             for (int i = 0; i < maskCount; ++i)
-                appendLe(info, compression == BitFields ? masks[std::size_t(i)] : 0, 4);
+                appendLe(info, compression == BitFields || headerSize >= 108 ? masks[std::size_t(i)] : 0, 4);
         }
         if (headerSize >= 108) {
             appendLe(info, 0x73524742, 4); // colour space "sRGB"

@@ -24,7 +24,8 @@ struct BitmapBuilder
     // 12 (OS/2 core header), 40, 108 (V4) or 124 (V5).
     quint32 headerSize = 40;
     Compression compression = Rgb;
-    // Red, green, blue and alpha masks for BitFields.
+    // Red, green, blue and alpha masks: written for BitFields, and always in a V4 or V5
+    // header, where plain pixels ignore them.
     std::array<quint32, 4> masks = {0, 0, 0, 0};
     QList<QRgb> palette; // written for 1, 4 and 8 bits
     // The value stored for a pixel: a palette index for up to 8 bits, the raw 16-bit value for

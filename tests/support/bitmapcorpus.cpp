@@ -125,6 +125,37 @@ QList<CorpusFile> goodBitmaps()
     v5alpha.topDown = true;
     files << good(u"32 bits, V5 header with opaque alpha, top-down"_s, v5alpha);
 
+    BitmapBuilder wide = rgb24(5, 3);
+    wide.bits = 32;
+    wide.compression = BitmapBuilder::BitFields;
+    wide.masks = {0x3ff00000, 0x000ffc00, 0x000003ff, 0};
+    wide.pixel = [](int x, int y) {
+        return x == 0 && y == 0 ? 0x3fffffffu : quint32((x * 211 % 1024) << 20 | (y * 97 % 1024) << 10 | ((x + y) * 50 % 1024));
+    };
+    files << good(u"32 bits, bit fields of 10 bits"_s, wide);
+    BitmapBuilder narrow = wide;
+    narrow.bits = 16;
+    narrow.masks = {0x0f00, 0x00f0, 0x000f, 0};
+    narrow.pixel = [](int x, int y) { return x == 0 && y == 0 ? 0x0fffu : quint32((x * 5 % 16) << 8 | (y * 3 % 16) << 4 | (x + y) % 16); };
+    files << good(u"16 bits, bit fields of 4 bits"_s, narrow);
+    // The fourth byte and the alpha mask say nothing of what is drawn.
+    BitmapBuilder hiddenByAlpha = rgb24(6, 4);
+    hiddenByAlpha.bits = 32;
+    hiddenByAlpha.headerSize = 124;
+    hiddenByAlpha.masks = {0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000};
+    files << good(u"32 bits, V5 header, plain pixels with an alpha mask and alpha 0"_s, hiddenByAlpha);
+    BitmapBuilder fieldsAlpha0 = v5alpha;
+    fieldsAlpha0.pixel = [](int x, int y) { return quint32(truecolour(x, y)) & 0x00ffffffu; };
+    files << good(u"32 bits, V5 bit fields with alpha 0"_s, fieldsAlpha0);
+    BitmapBuilder halfAlpha = v5alpha;
+    halfAlpha.headerSize = 108;
+    halfAlpha.pixel = [](int x, int y) { return (quint32(truecolour(x, y)) & 0x00ffffffu) | 0x80000000u; };
+    files << good(u"32 bits, V4 bit fields with half alpha"_s, halfAlpha);
+    BitmapBuilder alpha16 = narrow;
+    alpha16.headerSize = 124;
+    alpha16.masks = {0x0f00, 0x00f0, 0x000f, 0xf000};
+    files << good(u"16 bits, V5 bit fields 4-4-4 with alpha 0"_s, alpha16);
+
     BitmapBuilder v4 = indexed(8, 10, 5, 20);
     v4.headerSize = 108;
     files << good(u"8 bits, V4 header"_s, v4);
@@ -238,6 +269,33 @@ QList<CorpusFile> badBitmaps()
         b.masks = {0x00ff0000, 0x00ffff00, 0x000000ff, 0};
         return b.build();
     }(), u"겹칩니다"_s);
+    const auto fields16 = [](std::array<quint32, 4> masks) {
+        BitmapBuilder b = indexed(8, 3, 3, 2);
+        b.bits = 16;
+        b.compression = BitmapBuilder::BitFields;
+        b.masks = masks;
+        b.pixel = [](int x, int y) { return quint32(x * 0x1234 + y * 0x0421); };
+        return b.build();
+    };
+    files << bad(u"16 bits, a bit-field mask with gaps"_s, fields16({0x5400, 0x03e0, 0x001f, 0}), u"이어져 있지 않습니다"_s);
+    files << bad(u"16 bits, a bit-field mask beyond the pixel"_s, fields16({0x001f0000, 0x03e0, 0x001f, 0}),
+                 u"픽셀의 16비트를 넘습니다"_s);
+    files << bad(u"32 bits, a bit-field mask with gaps"_s, [] {
+        BitmapBuilder b = rgb24(3, 3);
+        b.bits = 32;
+        b.compression = BitmapBuilder::BitFields;
+        b.masks = {0x00ff0000, 0x0000f0f0, 0x0000000f, 0};
+        return b.build();
+    }(), u"이어져 있지 않습니다"_s);
+    files << bad(u"16 bits, pixel offset inside the bit-field masks"_s,
+                 patched32(10, 54 + 4, fields16({0xf800, 0x07e0, 0x001f, 0})), u"마스크 안"_s);
+    files << bad(u"32 bits, pixel offset inside the bit-field masks"_s, [&] {
+        BitmapBuilder b = rgb24(3, 3);
+        b.bits = 32;
+        b.compression = BitmapBuilder::BitFields;
+        b.masks = {0x00ff0000, 0x0000ff00, 0x000000ff, 0};
+        return patched32(10, 54 + 8, b.build());
+    }(), u"마스크 안"_s);
     files << bad(u"8 bits, pixel offset inside the colour table"_s,
                  patched32(10, 54 + 16 * 4 / 2, indexed(8, 4, 4, 16).build()), u"색상표 안"_s);
     files << bad(u"top-down RLE"_s, [] {
