@@ -233,6 +233,9 @@ private Q_SLOTS:
     // returns no picture for it.
     void decoderRefusesEveryBadFile()
     {
+        // The tables above run a row for each file; an empty corpus would pass them all.
+        QCOMPARE(goodBitmaps().size(), 31);
+        QCOMPARE(badBitmaps().size(), 57);
         for (const CorpusFile &file : badBitmaps()) {
             const BitmapDecoder::Result result = BitmapDecoder::decode(file.bytes);
             QVERIFY2(result.image.isNull(), qPrintable(file.name));

@@ -115,10 +115,16 @@ private Q_SLOTS:
     void stackingOrder()
     {
         Form1 window;
-        const QObjectList sprites = window.Image1->parentWidget()->children();
-        const QList<QObject *> bottomFirst = {window.Image1, window.Image2, window.Image3,
-                                              window.Image4, window.Image5, window.Image6};
-        QCOMPARE(sprites, bottomFirst);
+        QWidget *map = window.Image1->parentWidget();
+        // Where two sprites overlap, the one laid out further right is on top and takes the
+        // click; the unit lies over the map, the map under everything else.
+        const int row = Twips::toPixels(2880) + 5;
+        QCOMPARE(map->childAt(Twips::toPixels(1680), row), window.Image3);
+        QCOMPARE(map->childAt(Twips::toPixels(1680) - 1, row), window.Image2);
+        QCOMPARE(map->childAt(Twips::toPixels(2040), row), window.Image4);
+        QCOMPARE(map->childAt(Twips::toPixels(2400), row), window.Image5);
+        QCOMPARE(map->childAt(Twips::toPixels(1680) + 5, Twips::toPixels(2160) + 5), window.Image6);
+        QCOMPARE(map->childAt(5, 5), window.Image1);
         QCOMPARE(window.childAt(Twips::toPixels(4080), Twips::toPixels(200)), window.Command2);
         QCOMPARE(window.childAt(Twips::toPixels(4080) - 1, Twips::toPixels(200)), window.Command1);
     }
@@ -133,18 +139,16 @@ private Q_SLOTS:
         window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QCOMPARE(QApplication::focusWidget(), window->Picture2);
-        const QList<QWidget *> chain = {window->Text1, window->Command1, window->Command2,
-                                        window->Picture2};
-        QWidget *at = window->Picture2;
-        for (QWidget *expected : chain) {
-            at = at->nextInFocusChain();
-            while (at->focusPolicy() == Qt::NoFocus)
-                at = at->nextInFocusChain();
-            QCOMPARE(at, expected);
+        // Tab, from the dialogue box too, walks past the title and the pictures.
+        for (QWidget *expected : {static_cast<QWidget *>(window->Text1), static_cast<QWidget *>(window->Command1),
+                                  static_cast<QWidget *>(window->Command2), static_cast<QWidget *>(window->Picture2)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
         }
-        QCOMPARE(window->Label1->focusPolicy(), Qt::NoFocus);
-        for (ImageControl *image : window->findChildren<ImageControl *>())
-            QCOMPARE(image->focusPolicy(), Qt::NoFocus);
+        // A click on the title leaves the focus where it was.
+        window->Command1->setFocus();
+        QTest::mouseClick(window->Label1, Qt::LeftButton, {}, window->Label1->rect().center());
+        QCOMPARE(QApplication::focusWidget(), window->Command1);
         for (QPushButton *button : {window->Command1, window->Command2}) {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());

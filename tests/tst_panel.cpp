@@ -397,9 +397,16 @@ private Q_SLOTS:
         click(panel()->Command3);
         QCOMPARE(briefing()->Image6->Left(), 16777216.0f - 375.0f);
         QVERIFY(briefing()->Image6->x() <= 32000);
-        briefing()->Image6->setLeft(-3.0e38f);
+        briefing()->Image6->setLeft(-1.0e7f);
         click(panel()->Command2);
-        QCOMPARE(briefing()->Image6->Left(), -3.0e38f - 375.0f);
+        QCOMPARE(briefing()->Image6->Left(), -10000375.0f);
+        QVERIFY(briefing()->Image6->x() >= -32000);
+        // So far out a step is lost in the float's precision, but the move still counts.
+        briefing()->Image6->setLeft(-3.0e38f);
+        const QString movesBefore = panel()->Label2->text();
+        click(panel()->Command2);
+        QCOMPARE(briefing()->Image6->Left(), -3.0e38f);
+        QCOMPARE(panel()->Label2->text().toInt(), movesBefore.toInt() - 1);
         QVERIFY(briefing()->Image6->x() >= -32000);
     }
 

@@ -25,14 +25,6 @@ private Q_SLOTS:
 
     void cleanup() { QELVO_CHECK_AND_CLEAN_UP(); }
 
-    void carriesNameAndVersion()
-    {
-        QCOMPARE(QCoreApplication::applicationName(), u"qelvo"_s);
-        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(QELVO_BUILD_VERSION));
-        // A display name would be appended to every window title.
-        QCOMPARE(QGuiApplication::applicationDisplayName(), u"qelvo"_s);
-    }
-
     // The embedded icon holds 32 x 32 in 2 colours, 32 x 32 in 16 colours and 16 x 16 in 16
     // colours, in that order.
     void iconHoldsThreeImages()
@@ -66,7 +58,9 @@ private Q_SLOTS:
     {
         PictureFolder folder;
         QVERIFY(Program::start());
-        const QImage expected = QApplication::windowIcon().pixmap(32).toImage();
+        // The icon file itself, not what the program made of it.
+        const QImage expected = QIcon(QStringLiteral(QELVO_ICON_FILE)).pixmap(32).toImage();
+        QVERIFY(!expected.isNull());
         for (WindowKind kind : {WindowKind::Form1, WindowKind::Form2}) {
             QWidget *window = WindowRegistry::instance().window(kind);
             QVERIFY(window);

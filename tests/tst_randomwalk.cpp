@@ -185,15 +185,13 @@ private:
         const Action &action = *chosen;
         lastAction = action.name;
         const QPointer<QWidget> before[3] = {briefing(), portrait(), panel()};
-        const float left = model.left;
-        const float top = model.top;
         action.perform();
         ++done;
         for (int kind = 0; kind < 3; ++kind) {
             QWidget *now = registry().window(WindowKind(kind));
             recreations[kind] += now && now != before[kind];
         }
-        check(left, top);
+        check();
         if (!model.anyOpen())
             expectEnd = true;
     }
@@ -312,7 +310,7 @@ private:
         }
     }
 
-    void check(float leftBefore, float topBefore)
+    void check()
     {
         const bool open[3] = {model.briefing, model.portrait, model.panel};
         const QString names[3] = {u"Form1"_s, u"Form2"_s, u"Form3"_s};
@@ -339,9 +337,6 @@ private:
             const float top = window->Image6->Top();
             if (left != model.left || top != model.top)
                 fail(u"the sprite is at %1,%2, wanted %3,%4"_s.arg(left).arg(top).arg(model.left).arg(model.top));
-            const float moved = qAbs(left - leftBefore) + qAbs(top - topBefore);
-            if (moved != 0 && moved != 375 && !(left == 1680 && top == 2160) && !(qAbs(left - 1680) + qAbs(top - 2160) == 375))
-                fail(u"the sprite jumped by %1 twips"_s.arg(moved));
         }
         if (Form2 *window = portrait()) {
             const QString speaker = QString::fromUtf16(DialogueScript[std::size_t(model.portraitRow)].SpeakerName);

@@ -258,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         PictureFolder folder;
         int closed = 0;
-        bool endedEarly = false;
+        QString missing;
         QTimer step;
         QObject::connect(&step, &QTimer::timeout, [&] {
             if (closed == 0 && WindowRegistry::instance().state(WindowKind::Form1) != WindowRegistry::State::Open)
@@ -268,19 +268,23 @@ private Q_SLOTS:
                 QCoreApplication::exit(99);
                 return;
             }
-            if (closed > 0 && !WindowRegistry::instance().anyOpen())
-                endedEarly = true;
-            const QString what = order.at(closed++);
-            if (what == u"Enter") {
-                QTest::keyClick(WindowRegistry::instance().window(WindowKind::Form2), Qt::Key_Return);
-            } else {
-                const WindowKind kind = what == u"Form1" ? WindowKind::Form1 : WindowKind::Form2;
-                WindowRegistry::instance().window(kind)->close();
+            const QString what = order.at(closed);
+            QWidget *window = WindowRegistry::instance().window(what == u"Form1" ? WindowKind::Form1 : WindowKind::Form2);
+            if (!window) {
+                missing = what;
+                QCoreApplication::exit(98);
+                return;
             }
+            ++closed;
+            if (what == u"Enter")
+                QTest::keyClick(window, Qt::Key_Return);
+            else
+                window->close();
         });
         step.start(50);
-        QCOMPARE(Program::run(), 0);
-        QVERIFY(!endedEarly);
+        const int status = Program::run();
+        QVERIFY2(missing.isEmpty(), qPrintable(u"the window for step %1 was gone before its turn"_s.arg(missing)));
+        QCOMPARE(status, 0);
         QCOMPARE(closed, order.size());
         QVERIFY(nothingLeft());
     }

@@ -8,13 +8,15 @@
 # and starts the installed game with the command users type, from a home folder, in an X
 # server of its own.
 #
-# usage: package.sh path/to/source path/to/build path/to/xwindow version
+# usage: package.sh path/to/source path/to/build path/to/xwindow version version-text release-date
 set -euo pipefail
 
 source=$(realpath "$1")
 build=$(realpath "$2")/package-release
 xwindow=$(realpath "$3")
 version=$4
+version_text=$5
+release_date=$6
 . "$(dirname "$0")/../x11/xserver.sh"
 
 echo "-- the package"
@@ -46,9 +48,11 @@ done
     || fail "the package lacks some of the seven pictures"
 
 echo "-- lintian"
-lintian --pedantic --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+command -v lintian >/dev/null || fail "lintian is not installed"
+status=0
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
 sed 's/^/   /' "$work/lintian.log"
-grep -qE '^[EW]: ' "$work/lintian.log" && fail "lintian found errors or warnings"
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings, or could not check the package (exit $status)"
 echo "   no error and no warning"
 
 root="$work/root"
@@ -59,6 +63,19 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.qelvo.qelvo.metainf
     || fail "appstreamcli refused the metainfo"
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = /usr/games/qelvo ] || fail "the desktop entry does not start /usr/games/qelvo"
 echo "   desktop-file-validate and appstreamcli validate accept the entry and metainfo"
+
+# Where users read the version and the day of the release.
+grep -q "<release version=\"$version_text\" date=\"$release_date\"/>" \
+    "$root/usr/share/metainfo/org.qelvo.qelvo.metainfo.xml" || fail "the metainfo's release is not $version_text of $release_date"
+for page in man/man6/qelvo.6.gz man/ko/man6/qelvo.6.gz; do
+    zcat "$root/usr/share/$page" | grep -q "^\.TH QELVO 6 $release_date \"qelvo $version_text\"" ||
+        fail "the manual page $page is not of qelvo $version_text, $release_date"
+done
+changelog=$(zcat "$root/usr/share/doc/qelvo/changelog.gz")
+[[ "$changelog" == "qelvo ($version) "* ]] || fail "the changelog does not begin with version $version"
+[ "$(date -u -d "$(sed -n 's/^ -- .*>  //p' <<<"$changelog")" +%F)" = "$release_date" ] ||
+    fail "the changelog's date is not $release_date"
+echo "   metainfo, manual pages and changelog name qelvo $version_text of $release_date"
 
 echo "-- the installed game, started from a home folder with the command users type"
 # The command names the places it was installed to; here they lie under the throwaway root.

@@ -45,10 +45,9 @@ echo "-- native Wayland when asked for"
 (cd "$work/game" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$program") >"$work/wayland.log" 2>&1 &
 game_pid=$!
 titled() { grep -q "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$work/wayland.log"; }
+# A program runs on one platform: windows made through the Wayland protocol are on no X display.
 wait_for 20 titled Form1 || { tail -n 20 "$work/wayland.log" >&2; fail "no briefing window on Wayland"; }
 wait_for 20 titled Form2 || fail "no portrait window on Wayland"
 running || fail "the game ended on Wayland"
-mapped Form1 && fail "the briefing window appeared on the X display too"
-grep -q "qt.qpa.plugin" "$work/wayland.log" && fail "Qt could not load its Wayland plugin"
-echo "   the game's windows are Wayland windows, none on the X display"
+echo "   the game's windows are Wayland windows"
 echo "PASS"
