@@ -3,7 +3,6 @@
 
 #include "app/imagecontrol.h"
 #include "app/program.h"
-#include "app/twips.h"
 #include "app/windowregistry.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
@@ -22,15 +21,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace Game;
-
-namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return Twips::toPixels(left, top, width, height);
-}
-
-} // namespace
 
 class BriefingTest : public QObject
 {
@@ -53,8 +43,8 @@ private Q_SLOTS:
         QVERIFY(main->isVisible() && face->isVisible());
         QCOMPARE(main->windowTitle(), u"Form1"_s);
         QCOMPARE(face->windowTitle(), u"Form2"_s);
-        QCOMPARE(main->geometry(), twips(3870, 1545, 4575, 6240));
-        QCOMPARE(face->geometry(), twips(4305, 2445, 1695, 1755));
+        QCOMPARE(main->geometry(), expectedPlace("Form1"));
+        QCOMPARE(face->geometry(), expectedPlace("Form2"));
         QTRY_COMPARE(QApplication::activeWindow(), face);
 
         QCOMPARE(main->DialogueStep, 1);
@@ -72,30 +62,23 @@ private Q_SLOTS:
     void briefingLayout_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("container");
-        QTest::newRow("title") << u"Label1"_s << twips(120, 240, 2895, 255) << u"Form1"_s;
-        QTest::newRow("next button") << u"Command1"_s << twips(3240, 120, 855, 375) << u"Form1"_s;
-        QTest::newRow("panel button") << u"Command2"_s << twips(4080, 120, 375, 375) << u"Form1"_s;
-        QTest::newRow("map") << u"Picture2"_s << twips(120, 600, 4335, 3615) << u"Form1"_s;
-        QTest::newRow("background") << u"Image1"_s << twips(0, 0, 4335, 3615) << u"Picture2Inside"_s;
-        QTest::newRow("sprite 2") << u"Image2"_s << twips(1320, 2880, 375, 375) << u"Picture2Inside"_s;
-        QTest::newRow("sprite 3") << u"Image3"_s << twips(1680, 2880, 375, 375) << u"Picture2Inside"_s;
-        QTest::newRow("sprite 4") << u"Image4"_s << twips(2040, 2880, 375, 375) << u"Picture2Inside"_s;
-        QTest::newRow("sprite 5") << u"Image5"_s << twips(2400, 2880, 375, 375) << u"Picture2Inside"_s;
-        QTest::newRow("unit sprite") << u"Image6"_s << twips(1680, 2160, 375, 375) << u"Picture2Inside"_s;
-        QTest::newRow("dialogue box") << u"Text1"_s << twips(120, 4320, 4335, 1815) << u"Form1"_s;
+        for (const char *name : {"Label1", "Command1", "Command2", "Picture2", "Text1"})
+            QTest::newRow(name) << QString::fromLatin1(name) << u"Form1"_s;
+        for (const char *name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"})
+            QTest::newRow(name) << QString::fromLatin1(name) << u"Picture2"_s;
     }
     void briefingLayout()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, place);
         QFETCH(QString, container);
         Form1 window;
         auto *control = window.findChild<QWidget *>(name);
         QVERIFY(control);
-        QCOMPARE(control->geometry(), place);
-        QCOMPARE(control->parentWidget()->objectName(), container);
+        const std::string expected = (u"Form1."_s + (container == u"Form1"_s ? QString() : container + u'.') + name).toStdString();
+        QCOMPARE(control->geometry(), expectedPlace(expected));
+        // The map's pictures lie in its inner area.
+        QCOMPARE(control->parentWidget()->objectName(), container == u"Form1"_s ? container : container + u"Inside"_s);
     }
 
     // The map's sprites lie in the frame's inner area, which clips them, and the frame has a
@@ -118,15 +101,17 @@ private Q_SLOTS:
         QWidget *map = window.Image1->parentWidget();
         // Where two sprites overlap, the one laid out further right is on top and takes the
         // click; the unit lies over the map, the map under everything else.
-        const int row = Twips::toPixels(2880) + 5;
-        QCOMPARE(map->childAt(Twips::toPixels(1680), row), window.Image3);
-        QCOMPARE(map->childAt(Twips::toPixels(1680) - 1, row), window.Image2);
-        QCOMPARE(map->childAt(Twips::toPixels(2040), row), window.Image4);
-        QCOMPARE(map->childAt(Twips::toPixels(2400), row), window.Image5);
-        QCOMPARE(map->childAt(Twips::toPixels(1680) + 5, Twips::toPixels(2160) + 5), window.Image6);
+        const auto at = [](const char *name) { return expectedPlace(name).topLeft(); };
+        const int row = at("Form1.Picture2.Image2").y() + 5;
+        QCOMPARE(map->childAt(at("Form1.Picture2.Image3").x(), row), window.Image3);
+        QCOMPARE(map->childAt(at("Form1.Picture2.Image3").x() - 1, row), window.Image2);
+        QCOMPARE(map->childAt(at("Form1.Picture2.Image4").x(), row), window.Image4);
+        QCOMPARE(map->childAt(at("Form1.Picture2.Image5").x(), row), window.Image5);
+        QCOMPARE(map->childAt(at("Form1.Picture2.Image6") + QPoint(5, 5)), window.Image6);
         QCOMPARE(map->childAt(5, 5), window.Image1);
-        QCOMPARE(window.childAt(Twips::toPixels(4080), Twips::toPixels(200)), window.Command2);
-        QCOMPARE(window.childAt(Twips::toPixels(4080) - 1, Twips::toPixels(200)), window.Command1);
+        const QPoint panelButton = at("Form1.Command2") + QPoint(0, 5);
+        QCOMPARE(window.childAt(panelButton), window.Command2);
+        QCOMPARE(window.childAt(panelButton - QPoint(1, 0)), window.Command1);
     }
 
     // Focus runs map, dialogue box, "다음..", "●", and the map has it when the window is first
@@ -183,8 +168,8 @@ private Q_SLOTS:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window.Image1->geometry(), twips(240, 0, 1215, 1215));
-        QCOMPARE(window.Label1->geometry(), twips(360, 1320, 1215, 255));
+        QCOMPARE(window.Image1->geometry(), expectedPlace("Form2.Image1"));
+        QCOMPARE(window.Label1->geometry(), expectedPlace("Form2.Label1"));
         QCOMPARE(window.Label1->focusPolicy(), Qt::NoFocus);
         QCOMPARE(window.Image1->focusPolicy(), Qt::NoFocus);
         QVERIFY(window.Image1->picture().isNull());

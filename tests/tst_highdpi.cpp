@@ -47,9 +47,9 @@ private Q_SLOTS:
         QCOMPARE(briefing->windowHandle()->devicePixelRatio(), factor);
 
         // The layout stays in logical pixels, 15 twips each, whatever the factor.
-        QCOMPARE(briefing->geometry().size(), QSize(305, 416));
-        QCOMPARE(briefing->Image6->geometry(), QRect(112, 144, 25, 25));
-        QCOMPARE(panel->Command3->geometry(), QRect(72, 56, 33, 25));
+        QCOMPARE(briefing->geometry().size(), expectedPlace("Form1").size());
+        QCOMPARE(briefing->Image6->geometry(), expectedPlace("Form1.Picture2.Image6"));
+        QCOMPARE(panel->Command3->geometry(), expectedPlace("Form3.Command3"));
 
         for (QWidget *window : {static_cast<QWidget *>(briefing), WindowRegistry::instance().window(WindowKind::Form2),
                                 static_cast<QWidget *>(panel)}) {

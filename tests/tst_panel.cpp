@@ -83,34 +83,32 @@ private Q_SLOTS:
     void layout_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("name") << u"Label1"_s << QRect(360, 120, 1215, 255) << u"Form3"_s << QString();
-        QTest::newRow("up") << u"Command1"_s << QRect(600, 480, 495, 375) << u"Form3"_s << u"△"_s;
-        QTest::newRow("left") << u"Command2"_s << QRect(120, 840, 495, 375) << u"Form3"_s << u"◁"_s;
-        QTest::newRow("right") << u"Command3"_s << QRect(1080, 840, 495, 375) << u"Form3"_s << u"▷"_s;
-        QTest::newRow("down") << u"Command4"_s << QRect(600, 1200, 495, 375) << u"Form3"_s << u"▽"_s;
-        QTest::newRow("moves left") << u"Label2"_s << QRect(720, 960, 375, 255) << u"Form3"_s << QString();
-        QTest::newRow("attack") << u"Command5"_s << QRect(960, 1680, 615, 375) << u"Form3"_s << u"공격"_s;
-        QTest::newRow("wait") << u"Command6"_s << QRect(360, 1680, 615, 375) << u"Form3"_s << u"대기"_s;
-        QTest::newRow("frame") << u"Frame1"_s << QRect(1800, 120, 1695, 1935) << u"Form3"_s << QString();
-        QTest::newRow("attack value") << u"Label3"_s << QRect(840, 480, 735, 255) << u"Frame1"_s << QString();
-        QTest::newRow("health value") << u"Label4"_s << QRect(840, 1320, 735, 255) << u"Frame1"_s << QString();
-        QTest::newRow("attack caption") << u"Label5"_s << QRect(120, 480, 615, 255) << u"Frame1"_s << u"공격:"_s;
-        QTest::newRow("health caption") << u"Label6"_s << QRect(120, 1320, 615, 255) << u"Frame1"_s << u"채력:"_s;
+        QTest::newRow("name") << u"Label1"_s << u"Form3"_s << QString();
+        QTest::newRow("up") << u"Command1"_s << u"Form3"_s << u"△"_s;
+        QTest::newRow("left") << u"Command2"_s << u"Form3"_s << u"◁"_s;
+        QTest::newRow("right") << u"Command3"_s << u"Form3"_s << u"▷"_s;
+        QTest::newRow("down") << u"Command4"_s << u"Form3"_s << u"▽"_s;
+        QTest::newRow("moves left") << u"Label2"_s << u"Form3"_s << QString();
+        QTest::newRow("attack") << u"Command5"_s << u"Form3"_s << u"공격"_s;
+        QTest::newRow("wait") << u"Command6"_s << u"Form3"_s << u"대기"_s;
+        QTest::newRow("frame") << u"Frame1"_s << u"Form3"_s << QString();
+        QTest::newRow("attack value") << u"Label3"_s << u"Frame1"_s << QString();
+        QTest::newRow("health value") << u"Label4"_s << u"Frame1"_s << QString();
+        QTest::newRow("attack caption") << u"Label5"_s << u"Frame1"_s << u"공격:"_s;
+        QTest::newRow("health caption") << u"Label6"_s << u"Frame1"_s << u"채력:"_s;
     }
     void layout()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, twips);
         QFETCH(QString, container);
         QFETCH(QString, caption);
         Form3 window;
         auto *control = window.findChild<QWidget *>(name);
         QVERIFY(control);
-        QCOMPARE(control->geometry(),
-                 Twips::toPixels(twips.x(), twips.y(), twips.width(), twips.height()));
+        const QString path = container == u"Form3"_s ? u"Form3."_s + name : u"Form3."_s + container + u'.' + name;
+        QCOMPARE(control->geometry(), expectedPlace(path.toStdString()));
         QCOMPARE(control->parentWidget()->objectName(), container);
         if (auto *button = qobject_cast<QPushButton *>(control))
             QCOMPARE(button->text(), caption);
@@ -129,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QCOMPARE(window.geometry(), QRect(463, 333, 240, 144));
+        QCOMPARE(window.geometry(), expectedPlace("Form3"));
 
         QCOMPARE(window.childAt(64, 120), window.Command6); // the strip "대기" and "공격" share
         QCOMPARE(window.childAt(72, 70), window.Command3); // "moves left" reaches under "▷"
@@ -223,7 +221,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             click(panel()->Command1);
         QCOMPARE(briefing()->Image6->Top(), 2160.0f);
-        QCOMPARE(briefing()->Image6->geometry(), QRect(112, 144, 25, 25));
+        QCOMPARE(briefing()->Image6->geometry(), expectedPlace("Form1.Picture2.Image6"));
     }
 
     // The wait box: its text, caption, warning icon, Yes and No in Korean with Yes the default.

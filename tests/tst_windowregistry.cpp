@@ -221,7 +221,7 @@ private Q_SLOTS:
         Form2 *second = registry.reach<Form2>();
         QVERIFY(second);
         QVERIFY(second->Label1->text().isEmpty());
-        QCOMPARE(second->geometry(), QRect(287, 163, 113, 117));
+        QCOMPARE(second->geometry(), expectedPlace("Form2"));
     }
 
     // A window deleted outright, with no close, is forgotten all the same: the registry does

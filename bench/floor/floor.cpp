@@ -9,6 +9,7 @@
 // last line) and one to move the sprite, for timing clicks. Written plainly, without qelvo's
 // code; the lines come from qelvo's script, so that laying them out costs the same.
 #include "briefing/dialoguescript.h"
+#include "expectedlayout.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -34,26 +36,33 @@ QPixmap load(const QString &path)
     return QPixmap::fromImage(QImage(file, "bmp"));
 }
 
-QLabel *picture(QWidget *parent, int x, int y, int w, int h, const QPixmap &pixmap)
+// Where the tests expect the control, within its container (inside its border, if any).
+QRect place(std::string_view name, int border = 0)
+{
+    const ExpectedLayout::Rect r = ExpectedLayout::pixels(name);
+    return {r.left + border, r.top + border, r.width, r.height};
+}
+
+QLabel *picture(QWidget *parent, std::string_view name, const QPixmap &pixmap, int border = 0)
 {
     auto *label = new QLabel(parent);
-    label->setGeometry(x, y, w, h);
+    label->setGeometry(place(name, border));
     label->setScaledContents(true);
     label->setPixmap(pixmap);
     return label;
 }
 
-QLabel *label(QWidget *parent, int x, int y, int w, int h, const QString &text)
+QLabel *label(QWidget *parent, std::string_view name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, h);
+    label->setGeometry(place(name));
     return label;
 }
 
-QPushButton *button(QWidget *parent, int x, int y, int w, int h, const QString &text)
+QPushButton *button(QWidget *parent, std::string_view name, const QString &text)
 {
     auto *button = new QPushButton(text, parent);
-    button->setGeometry(x, y, w, h);
+    button->setGeometry(place(name));
     return button;
 }
 
@@ -74,21 +83,21 @@ struct Panel
     Panel()
     {
         window.setWindowTitle(QStringLiteral("Form3"));
-        window.setGeometry(463, 333, 240, 144);
-        label(&window, 24, 8, 81, 17, QStringLiteral("베사린"));
-        moves = label(&window, 48, 64, 25, 17, QStringLiteral("100"));
-        button(&window, 40, 32, 33, 25, QStringLiteral("△"));
-        left = button(&window, 8, 56, 33, 25, QStringLiteral("◁"));
-        right = button(&window, 72, 56, 33, 25, QStringLiteral("▷"));
-        button(&window, 40, 80, 33, 25, QStringLiteral("▽"));
-        button(&window, 64, 112, 41, 25, QStringLiteral("공격"));
-        button(&window, 24, 112, 41, 25, QStringLiteral("대기"));
+        window.setGeometry(place("Form3"));
+        label(&window, "Form3.Label1", QStringLiteral("베사린"));
+        moves = label(&window, "Form3.Label2", QStringLiteral("100"));
+        button(&window, "Form3.Command1", QStringLiteral("△"));
+        left = button(&window, "Form3.Command2", QStringLiteral("◁"));
+        right = button(&window, "Form3.Command3", QStringLiteral("▷"));
+        button(&window, "Form3.Command4", QStringLiteral("▽"));
+        button(&window, "Form3.Command5", QStringLiteral("공격"));
+        button(&window, "Form3.Command6", QStringLiteral("대기"));
         auto *frame = new QGroupBox(QStringLiteral("베사린"), &window);
-        frame->setGeometry(120, 8, 113, 129);
-        label(frame, 56, 32, 49, 17, QStringLiteral("100"));
-        label(frame, 56, 88, 49, 17, QStringLiteral("400"));
-        label(frame, 8, 32, 41, 17, QStringLiteral("공격:"));
-        label(frame, 8, 88, 41, 17, QStringLiteral("채력:"));
+        frame->setGeometry(place("Form3.Frame1"));
+        label(frame, "Form3.Frame1.Label3", QStringLiteral("100"));
+        label(frame, "Form3.Frame1.Label4", QStringLiteral("400"));
+        label(frame, "Form3.Frame1.Label5", QStringLiteral("공격:"));
+        label(frame, "Form3.Frame1.Label6", QStringLiteral("채력:"));
     }
 };
 
@@ -110,19 +119,20 @@ int main(int argc, char *argv[])
 
     QWidget briefing;
     briefing.setWindowTitle(QStringLiteral("Form1"));
-    briefing.setGeometry(258, 103, 305, 416);
-    label(&briefing, 8, 16, 193, 17, QStringLiteral("미션1:이벨라로 부터의 탈출"));
-    QPushButton *next = button(&briefing, 216, 8, 57, 25, QStringLiteral("다음.."));
-    button(&briefing, 272, 8, 25, 25, QStringLiteral("●"));
+    briefing.setGeometry(place("Form1"));
+    label(&briefing, "Form1.Label1", QStringLiteral("미션1:이벨라로 부터의 탈출"));
+    QPushButton *next = button(&briefing, "Form1.Command1", QStringLiteral("다음.."));
+    button(&briefing, "Form1.Command2", QStringLiteral("●"));
     auto *map = new QFrame(&briefing);
-    map->setGeometry(8, 40, 289, 241);
+    map->setGeometry(place("Form1.Picture2"));
     map->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    picture(map, 2, 2, 289, 241, load(QStringLiteral("picture/back1.bmp")));
-    for (int i = 0; i < 4; ++i)
-        picture(map, 90 + 24 * i, 194, 25, 25, load(QStringLiteral("picture/kessik(s).bmp")));
-    QLabel *sprite = picture(map, 114, 146, 25, 25, load(QStringLiteral("picture/vessarin(s).bmp")));
+    const int border = map->frameWidth();
+    picture(map, "Form1.Picture2.Image1", load(QStringLiteral("picture/back1.bmp")), border);
+    for (const char *soldier : {"Form1.Picture2.Image2", "Form1.Picture2.Image3", "Form1.Picture2.Image4", "Form1.Picture2.Image5"})
+        picture(map, soldier, load(QStringLiteral("picture/kessik(s).bmp")), border);
+    QLabel *sprite = picture(map, "Form1.Picture2.Image6", load(QStringLiteral("picture/vessarin(s).bmp")), border);
     auto *text = new QPlainTextEdit(&briefing);
-    text->setGeometry(8, 288, 289, 121);
+    text->setGeometry(place("Form1.Text1"));
     text->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,9 +144,9 @@ int main(int argc, char *argv[])
     QWidget portrait(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     portrait.setWindowTitle(QStringLiteral("Form2"));
-    portrait.setGeometry(287, 163, 113, 117);
-    QLabel *name = label(&portrait, 24, 88, 81, 17, {});
-    QLabel *face = picture(&portrait, 16, 0, 81, 81, {});
+    portrait.setGeometry(place("Form2"));
+    QLabel *name = label(&portrait, "Form2.Label1", {});
+    QLabel *face = picture(&portrait, "Form2.Image1", {});
 
     const auto show = [&](int row) {
         const ScriptRow &line = DialogueScript[std::size_t(row)];
@@ -161,8 +171,8 @@ int main(int argc, char *argv[])
         show(++row);
         if (row + 1 == ScriptRows) {
             panel = std::make_unique<Panel>();
-            QObject::connect(panel->right, &QPushButton::clicked, [&] { step(25); });
-            QObject::connect(panel->left, &QPushButton::clicked, [&] { step(-25); });
+            QObject::connect(panel->right, &QPushButton::clicked, [&] { step(sprite->width()); });
+            QObject::connect(panel->left, &QPushButton::clicked, [&] { step(-sprite->width()); });
             panel->window.show();
             panel->window.raise();
             panel->window.activateWindow();

@@ -14,6 +14,9 @@
 //
 // Painting is seen through the DAMAGE extension; clicks are sent through XTEST. Every wait is
 // bounded, and the program is ended on every way out.
+#include "expectedlayout.h"
+#include "xclient.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -55,14 +58,6 @@ pid_t watched = -1;
     std::exit(1);
 }
 
-// Windows may vanish between two requests; an error about one is no reason to stop.
-int errors = 0;
-int countError(Display *, XErrorEvent *)
-{
-    ++errors;
-    return 0;
-}
-
 // Long enough for a start-up under callgrind on a loaded machine.
 constexpr double StartTimeoutMs = 60000;
 constexpr double EndTimeoutMs = 60000;
@@ -86,7 +81,7 @@ public:
         int error = 0;
         if (!XDamageQueryExtension(display, &damageEvent, &error))
             die("the X server has no DAMAGE extension");
-        XSetErrorHandler(countError);
+        XClient::tolerateErrors();
         root = DefaultRootWindow(display);
         XSelectInput(display, root, SubstructureNotifyMask);
         XSync(display, False);
@@ -176,16 +171,8 @@ public:
     void closeAll()
     {
         for (const auto &[window, state] : windows) {
-            if (!state.mapped)
-                continue;
-            XEvent event {};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = window;
-            event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-            event.xclient.format = 32;
-            event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-            event.xclient.data.l[1] = CurrentTime;
-            XSendEvent(display, window, False, NoEventMask, &event);
+            if (state.mapped)
+                XClient::requestClose(display, window, false);
         }
         XFlush(display);
     }
@@ -314,24 +301,28 @@ int clicks(char **argv)
     if (!briefing || !portrait)
         die("no briefing or portrait window");
 
+    const ExpectedLayout::Rect next = ExpectedLayout::inWindow("Form1.Command1");
     std::vector<double> advances;
     for (int i = 0; i < 9; ++i) {
-        const double clicked = monitor.click(briefing, 244, 20);
+        const double clicked = monitor.click(briefing, next.centreX(), next.centreY());
         if (!monitor.until([&] { return monitor.painted(portrait); }, 5000))
             die("the portrait window was not repainted after a click on the next button");
         advances.push_back(now() - clicked);
         monitor.settle();
     }
-    monitor.click(briefing, 244, 20);
+    monitor.click(briefing, next.centreX(), next.centreY());
     monitor.until([&] { return monitor.byTitle("Form3") != 0 && monitor.paintedWindows() >= 3; }, 5000);
     monitor.settle();
     const Window panel = monitor.byTitle("Form3");
     if (!panel)
         die("no command panel");
 
+    const ExpectedLayout::Rect left = ExpectedLayout::inWindow("Form3.Command2");
+    const ExpectedLayout::Rect right = ExpectedLayout::inWindow("Form3.Command3");
     std::vector<double> moves;
     for (int i = 0; i < 20; ++i) {
-        const double clicked = monitor.click(panel, i % 2 ? 24 : 88, 68);
+        const ExpectedLayout::Rect &button = i % 2 ? left : right;
+        const double clicked = monitor.click(panel, button.centreX(), button.centreY());
         if (!monitor.until([&] { return monitor.painted(briefing); }, 5000))
             die("the map was not repainted after a move");
         moves.push_back(now() - clicked);

@@ -84,17 +84,44 @@ def labelled_by(node):
     return names
 
 
-def click(x_window_title, x, y):
+def centre_of(name):
+    """The middle of a control ("Form1.Command1") within its window, from tests/layout.txt."""
+    scale, places, borders = 1, {}, {}
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'layout.txt')) as layout:
+        for words in (line.split() for line in layout):
+            if words and words[0] == 'scale':
+                scale = int(words[1])
+            elif words and words[0] == 'place':
+                places[words[1]] = [int(n) for n in words[2:6]]
+            elif words and words[0] == 'border':
+                borders[words[1]] = int(words[2])
+    left, top, width, height = (n // scale for n in places[name])
+    parts = name.split('.')
+    for end in range(2, len(parts)):
+        container = '.'.join(parts[:end])
+        left += places[container][0] // scale + borders.get(container, 0)
+        top += places[container][1] // scale + borders.get(container, 0)
+    return left + width // 2, top + height // 2
+
+
+def x_window(x_window_title):
     ids = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^%s$' % x_window_title],
                          capture_output=True, text=True).stdout.split()
-    subprocess.run(['xdotool', 'mousemove', '--window', ids[0], str(x), str(y), 'click', '1'], check=True)
+    if not ids:
+        raise RuntimeError('no window %s on the X display' % x_window_title)
+    return ids[0]
+
+
+def press(name):
+    """Clicks the middle of a control ("Form3.Command3") in its window."""
+    x, y = centre_of(name)
+    subprocess.run(['xdotool', 'mousemove', '--window', x_window(name.split('.')[0]), str(x), str(y), 'click', '1'],
+                   check=True)
 
 
 def settle(x_window_title):
     """Returns once the game has handled all that was sent to it (it answers a ping then)."""
-    ids = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^%s$' % x_window_title],
-                         capture_output=True, text=True).stdout.split()
-    subprocess.run([sys.argv[1], 'ping', ids[0]], check=True)
+    subprocess.run([sys.argv[1], 'ping', x_window(x_window_title)], check=True)
 
 
 def notified(text):
@@ -153,7 +180,7 @@ def walk():
     # A reader that has walked the line leaves the caret at its end, past the next line's end.
     text.queryText().setCaretOffset(text.queryText().characterCount)
     events.clear()
-    click('Form1', 244, 20)  # "다음.."
+    press('Form1.Command1')  # "다음.."
     settle('Form1')
     line = text.queryText().getText(0, -1)
     check(line.startswith('베사린:'), 'the advance showed the second line')
@@ -161,7 +188,7 @@ def walk():
     check(window(app, '베사린의 초상화') is not None, 'the portrait window is named for the new speaker')
 
     for _ in range(9):
-        click('Form1', 244, 20)
+        press('Form1.Command1')
         settle('Form1')
     panel = None
     pump(10, lambda: window(app, '명령 창') is not None)
@@ -180,7 +207,7 @@ def walk():
     check(find(panel, 'push button', '공격').description != '', 'the attack button says that it does nothing yet')
 
     events.clear()
-    click('Form3', 88, 68)  # "▷"
+    press('Form3.Command3')  # "▷"
     settle('Form3')
     check(pump(10, lambda: notified('남은 이동 횟수 99')), 'a move announced the moves left')
     check(find(panel, 'label', '남은 이동 횟수: 99') is not None, 'the moves-left label reads 99')

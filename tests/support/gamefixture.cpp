@@ -3,6 +3,8 @@
 
 #include "support/gamefixture.h"
 
+#include "expectedlayout.h"
+
 #include "app/windowregistry.h"
 #include "briefing/form1.h"
 #include "briefing/form2.h"
@@ -132,6 +134,18 @@ void BoxAnswerer::poll()
         button->click();
     else
         box->reject();
+}
+
+QRect expectedPlace(std::string_view name)
+{
+    const ExpectedLayout::Rect r = ExpectedLayout::pixels(name);
+    return {r.left, r.top, r.width, r.height};
+}
+
+QRect expectedInWindow(std::string_view name)
+{
+    const ExpectedLayout::Rect r = ExpectedLayout::inWindow(name);
+    return {r.left, r.top, r.width, r.height};
 }
 
 AfterStartUp::AfterStartUp(std::function<void()> action) : act(std::move(action))

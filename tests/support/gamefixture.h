@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string_view>
 
 class Form1;
 class Form2;
@@ -28,6 +29,11 @@ Form2 *portrait();
 Form3 *panel();
 void click(QPushButton *button);
 } // namespace Game
+
+// Where the tests expect a window or control (tests/layout.txt): in its container, or a
+// window's on the screen; and a control's within its window.
+QRect expectedPlace(std::string_view name);
+QRect expectedInWindow(std::string_view name);
 
 // A copy of the game's picture folder in a fresh directory, which is the current directory as
 // long as the object lives, so that a test may take files away or spoil them.

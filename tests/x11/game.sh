@@ -58,26 +58,26 @@ mapped Form1 || fail "the briefing window went away with the portrait window"
 echo "   Enter closed the portrait window; the briefing window stays"
 
 echo "-- the briefing through to the command panel"
-# "다음.." is at 3240,120 twips and 855 x 375; "●" at 4080,120 and 375 x 375.
 # Each click leaves the portrait window in front with the focus: made anew by the first, shown
 # again by the others.
 for row in 1 2 3 4 5 6 7 8 9; do
-    click Form1 244 20
+    press Form1.Command1
     [ "$row" -eq 1 ] && { wait_for 10 mapped Form2 || fail "the advance did not bring the portrait window back"; }
     settle Form1
     expect_active Form2 "after advance $row"
 done
 mapped Form3 && fail "the command panel opened before the last line"
-click Form1 244 20
+press Form1.Command1
 wait_for 10 mapped Form3 || fail "the tenth click did not open the command panel"
-expect_place Form3 463 333 240 144
+# shellcheck disable=SC2046
+expect_place Form3 $(place_of Form3)
 expect_active Form3 "opened by the last advance"
 echo "   ten clicks on the next button opened the command panel at its place; each left the"
 echo "   window it showed in front with the focus"
 
 close_window Form3
 wait_for 10 gone Form3 || fail "the command panel did not close on a close request"
-click Form1 284 20
+press Form1.Command2
 wait_for 10 mapped Form3 || fail "the panel button did not bring the command panel back"
 expect_active Form3 "made anew by the panel button"
 panel_id=$(window Form3 | cut -d' ' -f1)
@@ -85,7 +85,7 @@ panel_id=$(window Form3 | cut -d' ' -f1)
 bring_to_front Form1
 settle Form1
 expect_active Form1 "brought to the front"
-click Form1 284 20
+press Form1.Command2
 settle Form1
 expect_active Form3 "shown again by the panel button"
 [ "$(window Form3 | cut -d' ' -f1)" = "$panel_id" ] || fail "the panel button made a second command panel"
@@ -93,20 +93,23 @@ echo "   closed, the command panel came back with the panel button; behind the b
 echo "   window, it came to the front again with the focus"
 
 echo "-- a move seen on screen, and a wait answered from the keyboard"
-# The unit's sprite: 25 x 25 at 112,144 within the map's inner area, which starts at 10,42.
-sprite=$(pixels Form1 122 186 25 25)
-[ "$sprite" != "$(pixels Form1 147 186 25 25)" ] || fail "the map right of the sprite already looks like it"
-click Form3 88 68   # "▷"
-shows_sprite() { [ "$(pixels Form1 "$1" 186 25 25)" = "$sprite" ]; }
-wait_for 5 shows_sprite 147 || fail "the sprite was not found again 25 pixels to the right after a move"
-shows_sprite 122 && fail "the sprite is still at its old place too"
-echo "   after a move right the sprite's 25 x 25 pixels stand exactly 25 pixels on"
+# The unit's sprite, and one grid step (its own width) to the right of it.
+read -r sprite_x sprite_y sprite_w sprite_h < <(place_of Form1.Picture2.Image6)
+step_x=$((sprite_x + sprite_w))
+sprite=$(pixels Form1 "$sprite_x" "$sprite_y" "$sprite_w" "$sprite_h")
+[ "$sprite" != "$(pixels Form1 "$step_x" "$sprite_y" "$sprite_w" "$sprite_h")" ] ||
+    fail "the map right of the sprite already looks like it"
+press Form3.Command3 # "▷"
+shows_sprite() { [ "$(pixels Form1 "$1" "$sprite_y" "$sprite_w" "$sprite_h")" = "$sprite" ]; }
+wait_for 5 shows_sprite "$step_x" || fail "the sprite was not found again one step to the right after a move"
+shows_sprite "$sprite_x" && fail "the sprite is still at its old place too"
+echo "   after a move right the sprite's ${sprite_w} x ${sprite_h} pixels stand exactly one step on"
 
-click Form3 44 124  # "대기"
+press Form3.Command6 # "대기"
 wait_for 10 mapped "대기" || fail "the wait did not ask"
 xdotool windowfocus --sync "$(window "대기" | cut -d' ' -f1)" key Return
 wait_for 10 gone "대기" || fail "Enter did not answer the wait question"
-click Form3 88 68
+press Form3.Command3
 settle Form3
 settle Form1
 shows_sprite 147 || fail "a move after the wait moved the sprite"
@@ -130,18 +133,21 @@ expect_start_up
 briefing_id=$(window Form1 | cut -d' ' -f1)
 close_window Form2
 wait_for 10 gone Form2 || fail "the portrait window did not close"
-# The dialogue box is 289 x 121 at 8,288. A double click selects the first word; a press in
-# it (away from the double click, which a press there would make a triple click) and a jump
-# out of the box, the first motion the program sees, would start a drag of the word.
-xdotool mousemove --window "$briefing_id" 30 297 click --repeat 2 --delay 80 1
+# A double click near the start of the dialogue box's first line selects the first word; a
+# press in it (away from the double click, which a press there would make a triple click) and
+# a jump out of the box to the map, the first motion the program sees, would start a drag of
+# the word.
+read -r text_x text_y _ _ < <(place_of Form1.Text1)
+read -r map_x map_y < <(centre_of Form1.Picture2)
+xdotool mousemove --window "$briefing_id" $((text_x + 22)) $((text_y + 9)) click --repeat 2 --delay 80 1
 settle Form1
-xdotool mousemove --window "$briefing_id" 45 297 mousedown 1
+xdotool mousemove --window "$briefing_id" $((text_x + 37)) $((text_y + 9)) mousedown 1
 settle Form1
-xdotool mousemove --window "$briefing_id" 45 150
+xdotool mousemove --window "$briefing_id" "$map_x" "$map_y"
 settle Form1
 xdotool mouseup 1
 settle Form1
-click Form1 244 20
+press Form1.Command1
 wait_for 10 mapped Form2 || fail "the click on the next button after the drag did nothing"
 close_window Form1
 close_window Form2

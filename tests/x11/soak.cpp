@@ -16,6 +16,7 @@
 // Prints its figures at the end; on a failure, the seed, the action and the last actions. With
 // QELVO_SOAK_HOLD set, a program that stopped answering is left running for two minutes, to be
 // looked at (its windows are listed).
+#include "expectedlayout.h"
 #include "xclient.h"
 
 #include <X11/Xlib.h>
@@ -38,6 +39,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -52,29 +54,17 @@ constexpr int StartTimeoutMs = 60000;
 // that will not come.
 constexpr int CloseTimeoutMs = 10000;
 
-// The dialogue box of the briefing window, in client-area pixels, and the height of a line.
-constexpr int TextLeft = 8;
-constexpr int TextTop = 288;
-constexpr int TextWidth = 289;
-constexpr int TextHeight = 121;
+// The height of a line of the dialogue box, in pixels.
 constexpr int TextLineHeight = 16;
 
 // The titles of the program's message boxes. Qt refuses a close request to a window that a
 // modal box blocks.
 const char *const boxTitles[] = {"대기", "qelvo"};
 
-struct Spot
-{
-    const char *title;
-    int x;
-    int y;
-};
-
-// Centres of the controls, in client-area pixels, where random points rarely land.
-const Spot spots[] = {
-    {"Form1", 244, 20},  {"Form1", 284, 20},  {"Form1", 150, 330}, {"Form1", 40, 300},
-    {"Form1", 150, 150}, {"Form2", 56, 40},   {"Form3", 56, 44},   {"Form3", 24, 68},
-    {"Form3", 88, 68},   {"Form3", 56, 92},   {"Form3", 84, 124},  {"Form3", 44, 124},
+// The controls whose middles random points rarely hit.
+const std::string_view spots[] = {
+    "Form1.Command1", "Form1.Command2", "Form1.Text1",    "Form1.Picture2", "Form2.Image1",   "Form3.Command1",
+    "Form3.Command2", "Form3.Command3", "Form3.Command4", "Form3.Command5", "Form3.Command6",
 };
 
 const KeySym keys[] = {XK_Return, XK_KP_Enter, XK_Escape, XK_Tab, XK_space, XK_Up,
@@ -318,9 +308,10 @@ bool Soak::dragText(std::ostringstream &what)
     if (!briefing || boxShown())
         return false;
 
+    const ExpectedLayout::Rect text = ExpectedLayout::inWindow("Form1.Text1");
     const int line = pick(3);
-    const int px = TextLeft + 6 + pick(TextWidth - 12);
-    const int py = TextTop + 4 + TextLineHeight / 2 + line * TextLineHeight;
+    const int px = text.left + 6 + pick(text.width - 12);
+    const int py = text.top + 4 + TextLineHeight / 2 + line * TextLineHeight;
     pointer(briefing, px, py);
     const bool wholeText = pick(3) == 0;
     if (wholeText) {
@@ -350,13 +341,13 @@ bool Soak::dragText(std::ostringstream &what)
     int ty = 0;
     switch (pick(4)) {
     case 0:
-        tx = TextLeft + pick(TextWidth);
-        ty = TextTop + pick(TextHeight);
+        tx = text.left + pick(text.width);
+        ty = text.top + pick(text.height);
         what << "drag it inside the text box";
         break;
     case 1:
-        tx = pick(TextWidth);
-        ty = pick(TextTop - 10);
+        tx = pick(text.width);
+        ty = pick(text.top - 10);
         what << "drag it to the briefing window at " << tx << "," << ty;
         break;
     case 2: {
@@ -462,15 +453,15 @@ void Soak::act()
 
     // A point of the window: half the time on one of its controls, if it has any.
     const auto point = [&](int &px, int &py) {
-        std::vector<const Spot *> own;
-        for (const Spot &spot : spots) {
-            if (title == spot.title)
-                own.push_back(&spot);
+        std::vector<ExpectedLayout::Rect> own;
+        for (std::string_view spot : spots) {
+            if (spot.substr(0, spot.find('.')) == title)
+                own.push_back(ExpectedLayout::inWindow(spot));
         }
         if (!own.empty() && pick(2) == 0) {
-            const Spot *spot = own[std::size_t(pick(int(own.size())))];
-            px = spot->x + pick(7) - 3;
-            py = spot->y + pick(7) - 3;
+            const ExpectedLayout::Rect &spot = own[std::size_t(pick(int(own.size())))];
+            px = spot.centreX() + pick(7) - 3;
+            py = spot.centreY() + pick(7) - 3;
         } else {
             px = pick(width);
             py = pick(height);

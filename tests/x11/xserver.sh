@@ -84,6 +84,40 @@ settle() {
     "$xwindow" ping "$(window "$1" | cut -d' ' -f1)" || fail "the program did not answer through $1"
 }
 
+# Where the tests expect the game's windows and controls (see the file).
+layout_file="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/layout.txt"
+# Prints "left top width height" in pixels: a window's on the screen, a control's within its
+# window's client area, its containers' places and borders added. A name is as in the file
+# ("Form1.Command1").
+place_of() {
+    awk -v want="$1" '
+        $1 == "scale" { scale = $2 }
+        $1 == "place" { x[$2] = $3; y[$2] = $4; w[$2] = $5; h[$2] = $6 }
+        $1 == "border" { b[$2] = $3 }
+        END {
+            if (!(want in x)) { print "tests/layout.txt has no place " want > "/dev/stderr"; exit 1 }
+            n = split(want, part, ".")
+            left = x[want] / scale; top = y[want] / scale
+            name = part[1]
+            for (i = 2; i < n; i++) {
+                name = name "." part[i]
+                left += x[name] / scale + b[name]; top += y[name] / scale + b[name]
+            }
+            printf "%d %d %d %d\n", left, top, w[want] / scale, h[want] / scale
+        }' "$layout_file"
+}
+# Prints the centre of a control within its window's client area.
+centre_of() {
+    local left top width height
+    read -r left top width height < <(place_of "$1")
+    echo "$((left + width / 2)) $((top + height / 2))"
+}
+# Clicks the middle of a control ("Form3.Command3") in its window.
+press() {
+    # shellcheck disable=SC2046
+    click "${1%%.*}" $(centre_of "$1")
+}
+
 # Fails unless the window with the given title is mapped at the given place and size.
 expect_place() {
     local x y w h
@@ -95,8 +129,10 @@ expect_place() {
 expect_start_up() {
     wait_for 20 mapped Form1 || fail "the briefing window did not appear"
     wait_for 20 mapped Form2 || fail "the portrait window did not appear"
-    expect_place Form1 258 103 305 416
-    expect_place Form2 287 163 113 117
+    # shellcheck disable=SC2046
+    expect_place Form1 $(place_of Form1)
+    # shellcheck disable=SC2046
+    expect_place Form2 $(place_of Form2)
 }
 
 # Prints the titles of the game's top-level windows from the top of the stack down: the
