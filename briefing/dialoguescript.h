@@ -17,6 +17,7 @@ struct ScriptRow
 };
 
 inline constexpr int ScriptRows = 11;
+inline constexpr int LastRow = ScriptRows - 1;
 
 // The briefing's conversation, in the order it is shown.
 extern const std::array<ScriptRow, ScriptRows> DialogueScript;

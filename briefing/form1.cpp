@@ -135,7 +135,7 @@ void Form1::describeForScreenReaders()
 
     // After the handler has run: once the briefing is over, "●" does what it says.
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (DialogueStep == 11 && !Command2->accessibleDescription().isEmpty()) {
+        if (DialogueStep == ScriptRows && !Command2->accessibleDescription().isEmpty()) {
             Command2->setAccessibleDescription({});
             Accessibility::descriptionChanged(Command2);
         }
@@ -197,16 +197,16 @@ void Form1::ShowScriptRow(int row)
 void Form1::Command1_Click()
 {
     const qint16 k = DialogueStep;
-    if (k < 1 || k > 10)
+    if (k < 1 || k > LastRow)
         return;
     ShowScriptRow(k);
     DialogueStep = qint16(k + 1);
-    if (k == 10)
+    if (k == LastRow)
         WindowRegistry::instance().show<Form3>();
 }
 
 void Form1::Command2_Click()
 {
-    if (DialogueStep == 11)
+    if (DialogueStep == ScriptRows)
         WindowRegistry::instance().show<Form3>();
 }

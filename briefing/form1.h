@@ -37,7 +37,7 @@ public:
     QPlainTextEdit *Text1;
 
     // How far the conversation has got: 0 while the window is filled in, then the number of
-    // the next row to show, and 11 once the briefing is over.
+    // the next row to show, and ScriptRows once the briefing is over.
     qint16 DialogueStep = 0;
 
     void Form_Load();

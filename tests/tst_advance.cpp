@@ -58,14 +58,14 @@ private Q_SLOTS:
     void advanceShowsRowsInOrder()
     {
         QVERIFY(Program::start());
-        for (int row = 1; row <= 10; ++row) {
+        for (int row = 1; row <= LastRow; ++row) {
             clickNext();
             QCOMPARE(briefing()->DialogueStep, row + 1);
             QCOMPARE(briefing()->Text1->toPlainText(), line(row));
             QCOMPARE(portrait()->Label1->text(), QString::fromUtf16(DialogueScript[std::size_t(row)].SpeakerName));
             QCOMPARE(portrait()->Image1->picture(), gameImage(portraitFileName(row)));
             QCOMPARE(registry().state(WindowKind::Form3),
-                     row == 10 ? WindowRegistry::State::Open : WindowRegistry::State::Closed);
+                     row == LastRow ? WindowRegistry::State::Open : WindowRegistry::State::Closed);
         }
         QVERIFY(panel()->isVisible());
         QCOMPARE(QApplication::activeWindow(), panel());
@@ -76,14 +76,14 @@ private Q_SLOTS:
     void advanceAfterEndChangesNothing()
     {
         QVERIFY(Program::start());
-        clickNext(10);
+        showRemainingLines();
         QPointer<Form3> first = panel();
         first->MovesLeft = 60;
         first->Label2->setText(u"60"_s);
         registry().close(portrait());
         briefing()->Text1->setPlainText(u"사용자가 쓴 글"_s);
         clickNext();
-        QCOMPARE(briefing()->DialogueStep, 11);
+        QCOMPARE(briefing()->DialogueStep, ScriptRows);
         QCOMPARE(briefing()->Text1->toPlainText(), u"사용자가 쓴 글"_s);
         QCOMPARE(registry().state(WindowKind::Form2), WindowRegistry::State::Closed);
         QCOMPARE(panel(), first.data());
@@ -127,7 +127,7 @@ private Q_SLOTS:
     void panelButtonDoesNothingDuringBriefing()
     {
         QVERIFY(Program::start());
-        for (int step = 1; step <= 10; ++step) {
+        for (int step = 1; step <= LastRow; ++step) {
             const QString text = briefing()->Text1->toPlainText();
             click(briefing()->Command2);
             QCOMPARE(registry().state(WindowKind::Form3), WindowRegistry::State::Closed);
@@ -142,7 +142,7 @@ private Q_SLOTS:
     void panelButtonAfterBriefing()
     {
         QVERIFY(Program::start());
-        clickNext(10);
+        showRemainingLines();
         QPointer<Form3> first = panel();
         first->MovesLeft = 60;
         first->PanelMode = 2;
@@ -169,7 +169,7 @@ private Q_SLOTS:
     void panelAfterOpening()
     {
         QVERIFY(Program::start());
-        clickNext(10);
+        showRemainingLines();
         Form3 *window = panel();
         QCOMPARE(window->windowTitle(), u"Form3"_s);
         QCOMPARE(window->geometry(), Twips::toPixels(6945, 4995, 3600, 2160));

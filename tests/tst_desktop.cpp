@@ -156,8 +156,7 @@ private Q_SLOTS:
         };
         QCOMPARE(description(Game::briefing()->Picture2), u"베사린 부대: 왼쪽에서 5번째, 위에서 6번째 칸"_s);
         QVERIFY(!Game::briefing()->Command2->accessibleDescription().isEmpty());
-        for (int row = 1; row <= 10; ++row)
-            Game::click(Game::briefing()->Command1);
+        Game::showRemainingLines();
         QCOMPARE(accessibleName(Game::portrait()), u"베사린의 초상화"_s);
         QVERIFY2(Game::briefing()->Command2->accessibleDescription().isEmpty(),
                  "once the briefing is over, the panel button no longer says it does nothing");
@@ -193,8 +192,7 @@ private Q_SLOTS:
         QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[1].LineText));
         Game::briefing()->Text1->setPlainText(u"입력한 글"_s);
         QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[1].LineText));
-        for (int row = 2; row <= 10; ++row)
-            Game::click(Game::briefing()->Command1);
+        Game::showRemainingLines(2);
 
         Form3 *panel = Game::panel();
         Game::click(panel->Command3);

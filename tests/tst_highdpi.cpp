@@ -38,9 +38,7 @@ private Q_SLOTS:
     {
         const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble();
         QVERIFY(Program::start());
-        for (int row = 1; row <= 10; ++row)
-            QTest::mouseClick(static_cast<Form1 *>(WindowRegistry::instance().window(WindowKind::Form1))->Command1,
-                              Qt::LeftButton);
+        Game::showRemainingLines();
         auto *briefing = static_cast<Form1 *>(WindowRegistry::instance().window(WindowKind::Form1));
         auto *panel = static_cast<Form3 *>(WindowRegistry::instance().window(WindowKind::Form3));
         QVERIFY(briefing && panel);

@@ -31,8 +31,7 @@ bool openPanel()
 {
     if (!Program::start())
         return false;
-    for (int row = 1; row <= 10; ++row)
-        click(briefing()->Command1);
+    showRemainingLines();
     return panel() != nullptr;
 }
 
@@ -422,8 +421,7 @@ private Q_SLOTS:
             checked = true;
         });
         const AfterStartUp act([&] {
-            for (int row = 1; row <= 10; ++row)
-                click(briefing()->Command1);
+            showRemainingLines();
             click(panel()->Command3);
             briefing()->close();
             spoilt.remove(u"back1.bmp"_s);

@@ -58,8 +58,7 @@ qint64 residentBytes()
 // closed and brought back by a move.
 void recreateEveryWindow()
 {
-    for (int row = 1; row <= 10; ++row)
-        click(briefing()->Command1);
+    showRemainingLines();
     QTest::keyClick(portrait(), Qt::Key_Return);
     panel()->close();
     click(briefing()->Command2);
@@ -215,7 +214,7 @@ private:
             actions << Action{u"다음.."_s, 12, [this] { advance(); }};
             actions << Action{u"●"_s, 3, [this] {
                 click(briefing()->Command2);
-                if (model.step == 11)
+                if (model.step == ScriptRows)
                     model.openPanel();
             }};
             actions << Action{u"typing into the dialogue box"_s, 2, [this] {
@@ -275,13 +274,13 @@ private:
     {
         const int k = model.step;
         click(briefing()->Command1);
-        if (k < 1 || k > 10)
+        if (k < 1 || k > LastRow)
             return;
         model.portrait = true;
         model.portraitRow = k;
         model.typed = false;
         model.step = k + 1;
-        if (k == 10)
+        if (k == LastRow)
             model.openPanel();
     }
 

@@ -3,6 +3,8 @@
 
 #include "support/gamefixture.h"
 
+#include "briefing/dialoguescript.h"
+
 #include "expectedlayout.h"
 
 #include "app/windowregistry.h"
@@ -46,6 +48,12 @@ Form3 *panel()
 void click(QPushButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void showRemainingLines(int shown)
+{
+    for (int row = shown; row < ScriptRows; ++row)
+        click(briefing()->Command1);
 }
 
 } // namespace Game

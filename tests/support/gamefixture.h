@@ -28,6 +28,9 @@ Form1 *briefing();
 Form2 *portrait();
 Form3 *panel();
 void click(QPushButton *button);
+// Clicks "다음.." once for each line not shown yet, shown being how many are, which ends the
+// briefing and opens the command panel.
+void showRemainingLines(int shown = 1);
 } // namespace Game
 
 // Where the tests expect a window or control (tests/layout.txt): in its container, or a
