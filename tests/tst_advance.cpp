@@ -207,8 +207,7 @@ private Q_SLOTS:
         QFETCH(bool, portraitClosedBefore);
         PictureFolder spoilt;
         spoilt.remove(file);
-        bool checked = false;
-        BoxAnswerer report(QMessageBox::Ok, [&] {
+        const auto whileShown = [&] {
             QCOMPARE(briefing()->DialogueStep, row);
             QCOMPARE(briefing()->Text1->toPlainText(), line(row - 1));
             QVERIFY(portrait() && portrait()->isVisible());
@@ -220,17 +219,14 @@ private Q_SLOTS:
                          QString::fromUtf16(DialogueScript[std::size_t(row - 1)].SpeakerName));
             }
             QVERIFY(!panel());
-            checked = true;
-        });
+        };
         const AfterStartUp act([&] {
             clickNext(row - 1);
             if (portraitClosedBefore)
                 QTest::keyClick(portrait(), Qt::Key_Return);
             clickNext();
         });
-        QCOMPARE(Program::run(), 1);
-        QVERIFY(checked);
-        QVERIFY(report.text.contains(u"picture\\"_s + file));
+        QELVO_EXPECT_REPORT(u"picture\\"_s + file, whileShown);
     }
 
 private:

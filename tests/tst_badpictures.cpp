@@ -221,12 +221,9 @@ private Q_SLOTS:
 #endif
         QVERIFY(spoilMap(folder, spoil, bytes));
 
-        BoxAnswerer report(QMessageBox::Ok);
-        QCOMPARE(Program::run(), 1);
-        QVERIFY(report.answered);
-        QVERIFY2(report.text.contains(reason), qPrintable(report.text));
-        QVERIFY2(report.text.contains(u"picture\\back1.bmp"_s), qPrintable(report.text));
-        QVERIFY(nothingLeft());
+        QString text;
+        QELVO_EXPECT_REPORT(u"picture\\back1.bmp"_s, {}, &text);
+        QVERIFY2(text.contains(reason), qPrintable(text));
     }
 
     // The decoder itself, which the fuzzer drives, refuses every bad file with a reason and

@@ -233,8 +233,7 @@ private Q_SLOTS:
         QFETCH(bool, portraitOpen);
         PictureFolder folder;
         folder.remove(file);
-        bool checked = false;
-        BoxAnswerer report(QMessageBox::Ok, [&] {
+        QELVO_EXPECT_REPORT(u"picture\\"_s + file, [&] {
             Form1 *main = briefing();
             QVERIFY(main && main->isVisible());
             QCOMPARE(main->Label1->text(), u"미션1:이벨라로 부터의 탈출"_s);
@@ -250,13 +249,7 @@ private Q_SLOTS:
                 QVERIFY(portrait()->Label1->text().isEmpty());
             }
             QVERIFY(main->Text1->toPlainText().isEmpty());
-            checked = true;
         });
-        QCOMPARE(Program::run(), 1);
-        QVERIFY(report.answered);
-        QVERIFY(checked);
-        QVERIFY(report.text.contains(u"picture\\"_s + file));
-        QVERIFY(nothingLeft());
     }
 
     // The report is a modal box in Korean titled with the program's name that says what went

@@ -8,7 +8,6 @@
 #include "support/gamefixture.h"
 #include "support/testmain.h"
 
-#include <QCloseEvent>
 #include <QDrag>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -21,13 +20,6 @@ using namespace Game;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// A close box pressed, as the window system delivers it.
-void pressCloseBox(QWidget *window)
-{
-    QCloseEvent press;
-    QCoreApplication::sendEvent(window->windowHandle(), &press);
-}
 
 bool onScreen(QWidget *window)
 {

@@ -412,14 +412,12 @@ private Q_SLOTS:
     void recreatedBriefingWithoutMap()
     {
         PictureFolder spoilt;
-        bool checked = false;
-        BoxAnswerer report(QMessageBox::Ok, [&] {
+        const auto whileShown = [&] {
             QCOMPARE(panel()->MovesLeft, 99);
             QCOMPARE(panel()->Label2->text(), u"99"_s);
             QVERIFY(briefing() && briefing()->isVisible());
             QVERIFY(briefing()->Image1->picture().isNull());
-            checked = true;
-        });
+        };
         const AfterStartUp act([&] {
             showRemainingLines();
             click(panel()->Command3);
@@ -427,9 +425,7 @@ private Q_SLOTS:
             spoilt.remove(u"back1.bmp"_s);
             click(panel()->Command3);
         });
-        QCOMPARE(Program::run(), 1);
-        QVERIFY(checked);
-        QVERIFY(report.text.contains(u"picture\\back1.bmp"_s));
+        QELVO_EXPECT_REPORT(u"picture\\back1.bmp"_s, whileShown);
     }
 
 private:

@@ -9,7 +9,6 @@
 #include "support/testmain.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -151,9 +150,7 @@ private Q_SLOTS:
         bool stillThere = false;
         OnFirstExposure pressClose(WindowKind::Form2, [&] {
             QWidget *window = registry.window(closed);
-            QCloseEvent press; // as the window system delivers a close box's press
-            QCoreApplication::sendEvent(window->windowHandle(), &press);
-            accepted = press.isAccepted();
+            accepted = Game::pressCloseBox(window);
             stillThere = registry.window(closed) == window && window->isVisible();
         });
 
@@ -182,9 +179,7 @@ private Q_SLOTS:
         bool accepted = true;
         bool stillThere = false;
         EventWatcher duringPress(briefing->Command1, QEvent::MouseButtonPress, [&] {
-            QCloseEvent press; // as the window system delivers a close box's press
-            QCoreApplication::sendEvent(briefing->windowHandle(), &press);
-            accepted = press.isAccepted();
+            accepted = Game::pressCloseBox(briefing);
             stillThere = briefing && registry.window(WindowKind::Form1) == briefing && briefing->isVisible();
         });
         QTest::mouseClick(briefing->Command1, Qt::LeftButton);

@@ -3,17 +3,18 @@
 
 #include "support/gamefixture.h"
 
-#include "briefing/dialoguescript.h"
-
 #include "expectedlayout.h"
 
+#include "app/program.h"
 #include "app/windowregistry.h"
+#include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
 #include "briefing/form2.h"
 #include "panel/form3.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPointer>
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,13 @@ Form3 *panel()
 void click(QPushButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool pressCloseBox(QWidget *window)
+{
+    QCloseEvent press;
+    QCoreApplication::sendEvent(window->windowHandle(), &press);
+    return press.isAccepted();
 }
 
 void showRemainingLines(int shown)
@@ -224,4 +232,21 @@ bool nothingLeft()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return !WindowRegistry::instance().anyOpen() && QApplication::topLevelWidgets().isEmpty();
+}
+
+void expectReport(const QString &file, const std::function<void()> &whileShown, QString *text)
+{
+    bool looked = false;
+    BoxAnswerer report(QMessageBox::Ok, [&] {
+        if (whileShown)
+            whileShown();
+        looked = true;
+    });
+    QCOMPARE(Program::run(), 1);
+    QVERIFY2(report.answered, "no error report came");
+    QVERIFY2(looked, "the look at the program while the report was up stopped short");
+    QVERIFY2(report.text.contains(file), qPrintable(report.text));
+    QVERIFY(nothingLeft());
+    if (text)
+        *text = report.text;
 }

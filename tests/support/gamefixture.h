@@ -28,6 +28,8 @@ Form1 *briefing();
 Form2 *portrait();
 Form3 *panel();
 void click(QPushButton *button);
+// Presses a window's close box, as the window system delivers it; true if it closed at once.
+bool pressCloseBox(QWidget *window);
 // Clicks "다음.." once for each line not shown yet, shown being how many are, which ends the
 // briefing and opens the command panel.
 void showRemainingLines(int shown = 1);
@@ -123,6 +125,17 @@ QString windowsOutOfStep();
 void closeEverything();
 // True when no window of the game exists any more, in the registry or on screen.
 bool nothingLeft();
+
+// Runs the program, which must end in the error report naming file ("picture\\back1.bmp"):
+// whileShown looks at the program while the report is up; text gets the report's text.
+// Use QELVO_EXPECT_REPORT, which returns from the test once this has failed.
+void expectReport(const QString &file, const std::function<void()> &whileShown = {}, QString *text = nullptr);
+#define QELVO_EXPECT_REPORT(...)                                                                 \
+    do {                                                                                         \
+        expectReport(__VA_ARGS__);                                                               \
+        if (QTest::currentTestFailed())                                                          \
+            return;                                                                              \
+    } while (false)
 
 // The check and the clean-up after every test of the game's windows.
 #define QELVO_CHECK_AND_CLEAN_UP()                                                               \
