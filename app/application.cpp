@@ -5,81 +5,95 @@
 
 #include <QList>
 #include <QThread>
-#include <QVarLengthArray>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
 
-// What runs now, outermost first: each event being delivered and each Busy stretch, with the
-// depth of Qt's event loops it started at. One thread runs the program, so one stack serves.
-struct Running
-{
-    int loopLevel;
-    bool input; // a mouse, key or other input event
-};
-QVarLengthArray<Running, 32> running;
-QList<std::function<void()>> idleTasks;
+// One thread runs the program, so one count serves: how deep its code nests now, the depth of
+// Qt's event loops when the outermost of it began, and how many of the nested deliveries are
+// input events (a mouse, key or other input event).
+int nesting = 0;
+int outermostLoopLevel = 0;
+int inputNesting = 0;
+QList<std::function<void()>> afterRunning;
 
 int loopLevel()
 {
     return QThread::currentThread()->loopLevel();
 }
 
-void leave()
-{
-    running.removeLast();
-    if (!running.isEmpty())
-        return;
-    // Each task may handle events of its own, which run and end here again; they find the
-    // list already taken.
-    const QList<std::function<void()>> tasks = std::exchange(idleTasks, {});
-    for (const std::function<void()> &task : tasks)
-        task();
-}
-
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
+Application &Application::instance()
+{
+    auto *application = dynamic_cast<Application *>(QCoreApplication::instance());
+    if (!application)
+        qFatal("qelvo: the application object is not an Application; closes during nested event loops "
+               "would not wait (use QELVO_TEST_MAIN in tests)");
+    return *application;
+}
+
+void Application::enter(bool input)
+{
+    if (nesting++ == 0)
+        outermostLoopLevel = loopLevel();
+    inputNesting += input;
+}
+
+void Application::leave(bool input)
+{
+    inputNesting -= input;
+    if (--nesting > 0)
+        return;
+    // Each task may handle events of its own, which run and end here again; they find the
+    // list already taken.
+    const QList<std::function<void()>> tasks = std::exchange(afterRunning, {});
+    for (const std::function<void()> &task : tasks)
+        task();
+}
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
-    running.append({loopLevel(), event->isInputEvent()});
+    const bool input = event->isInputEvent();
+    enter(input);
     struct Leave
     {
-        ~Leave() { leave(); }
-    } leaving;
+        bool input;
+        ~Leave() { leave(input); }
+    } leaving {input};
     return QApplication::notify(receiver, event);
 }
 
-bool Application::closeArrivedInsideRunningCode()
+bool Application::deliveredFromNestedLoop()
 {
-    if (running.isEmpty())
+    if (nesting == 0)
         return false;
-    // One of Qt's loops inside code that started before it: the outermost entry began lower.
-    if (running.first().loopLevel < loopLevel())
+    // One of Qt's loops inside code that began before it.
+    if (outermostLoopLevel < loopLevel())
         return true;
     // A loop of the system's is none of Qt's: Windows runs one for a drag, inside the mouse
-    // handler that starts it. A close can arrive while a click, a key or a move is still being
+    // handler that starts it. An event can arrive while a click, a key or a move is still being
     // handled only from such a loop.
-    return std::any_of(running.cbegin(), running.cend(), [](const Running &r) { return r.input; });
+    return inputNesting > 0;
 }
 
-void Application::whenIdle(std::function<void()> task)
+void Application::whenNothingRuns(std::function<void()> task)
 {
-    if (running.isEmpty())
+    if (nesting == 0)
         task();
     else
-        idleTasks.append(std::move(task));
+        afterRunning.append(std::move(task));
 }
 
-Application::Busy::Busy()
+Application::Running::Running()
 {
-    running.append({loopLevel(), false});
+    enter(false);
 }
 
-Application::Busy::~Busy()
+Application::Running::~Running()
 {
-    leave();
+    leave(false);
 }

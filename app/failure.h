@@ -53,7 +53,7 @@ QString unknownFailureMessage();
 template <class Handler>
 void guard(Handler &&handler) noexcept
 {
-    const Application::Busy running;
+    const Application::Running running;
     try {
         handler();
     } catch (const RuntimeFailure &failure) {

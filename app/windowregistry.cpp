@@ -43,6 +43,8 @@ WindowRegistry &WindowRegistry::instance()
 void WindowRegistry::beginLoad(WindowKind kind, QWidget *window)
 {
     Q_ASSERT(window->isWindow() && !window->parentWidget());
+    // Closes during nested loops wait only with the game's application object.
+    Application::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
     // A window destroyed without being closed (deleted outright) is forgotten all the same,
@@ -87,7 +89,7 @@ void WindowRegistry::waitUntilExposed(QWidget *window)
     if (!handle || handle->isExposed())
         return;
 
-    const Application::Busy waiting;
+    const Application::Running waiting;
     QEventLoop loop;
     ExposureWatcher watcher(handle, &loop);
     QTimer::singleShot(ExposureTimeoutMs, &loop, &QEventLoop::quit);
@@ -139,12 +141,12 @@ bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Close && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
-        if (window != closingByProgram && Application::closeArrivedInsideRunningCode()) {
+        if (window != closingByProgram && Application::deliveredFromNestedLoop()) {
             // A nested event loop (a drag, a modal box, a wait for a window) runs with the code
             // that started it still on the stack: a close box pressed meanwhile is carried out
             // once everything running has returned, so that no window is destroyed under code
             // still running in it.
-            Application::whenIdle([pending = QPointer<QWidget>(window)] {
+            Application::whenNothingRuns([pending = QPointer<QWidget>(window)] {
                 if (pending)
                     pending->close();
             });

@@ -50,9 +50,6 @@ public:
     // Called once the last window has closed.
     void setAllClosedHandler(std::function<void()> handler) { allClosed = std::move(handler); }
 
-    // Makes a window visible, fronts and activates it (used by show()).
-    void showWindow(QWidget *window);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -70,6 +67,8 @@ private:
     void beginLoad(WindowKind kind, QWidget *window);
     void endLoad(WindowKind kind, QWidget *window);
     void forget(QWidget *window);
+    // Makes a window visible, fronts and activates it.
+    void showWindow(QWidget *window);
     void waitUntilExposed(QWidget *window);
 
     std::array<Entry, 3> entries;
@@ -87,7 +86,7 @@ W *WindowRegistry::reach()
 
     // The load handler may wait for a window to appear; a close box pressed meanwhile waits
     // for it, also where no event is being handled (at start-up).
-    const Application::Busy loading;
+    const Application::Running loading;
     auto *window = new W;
     beginLoad(W::Kind, window);
     if constexpr (requires(W &w) { w.Form_Load(); })

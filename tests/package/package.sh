@@ -32,7 +32,9 @@ deb="$work/package/qelvo_${version}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the section games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-nanum qt6-translations-l10n; do
+read -ra run_packages <<<"$(sed -n 's/^run://p' "$source/tools/packages")"
+[ ${#run_packages[@]} -gt 0 ] || fail "tools/packages lists nothing to run the game"
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 "${run_packages[@]}"; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 echo "   qelvo $version, depending on: $depends"
