@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -67,9 +66,6 @@ QString readError() { return u"그림 파일을 읽는 중 오류가 발생했�
 
 #ifdef Q_OS_UNIX
 
-// The largest read buffer kept for the next call.
-constexpr qsizetype ReusedBufferBytes = 1024 * 1024;
-
 // Closes a file descriptor when it goes out of scope, a failure included.
 class Descriptor
 {
@@ -106,14 +102,8 @@ QByteArray readRegularFile(const QString &hostPath, const QString &path)
     if (status.st_size > PictureFile::MaxFileBytes)
         fail(tooLarge(), path);
 
-    // The whole file, straight from the system, into one buffer kept from call to call: a
-    // fresh buffer of a picture's size each time costs the allocator more than the decoding.
-    // Only the memory is kept; every call reads its file anew.
-    static QByteArray buffer;
-    if (buffer.capacity() > ReusedBufferBytes)
-        buffer = QByteArray();
-    QByteArray bytes = std::exchange(buffer, {});
-    bytes.resize(qsizetype(status.st_size));
+    // The whole file, straight from the system.
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(file.get(), bytes.data() + got, std::size_t(bytes.size() - got));
@@ -123,7 +113,6 @@ QByteArray readRegularFile(const QString &hostPath, const QString &path)
             fail(readError(), path);
         got += n;
     }
-    buffer = bytes;
     return bytes;
 }
 

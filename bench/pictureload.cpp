@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 //
-// The cost of one validated picture load against Qt's bare decode of the same file: run in a
-// folder that holds picture/. Prints, per file, the median time of each over many rounds.
+// The cost of the checks of one picture load: the game's load against Qt's bare decode of the
+// same file read whole into memory, as the game reads it (a file decoded as it is read can
+// change under the decoder). Run in a folder that holds picture/. Prints, per file, the median
+// time of each over many rounds.
 #include "app/picturefile.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
+#include <QFile>
+#include <QImage>
 
 #include <algorithm>
 #include <chrono>
@@ -48,8 +51,10 @@ int main(int argc, char *argv[])
         for (int block = 0; block < 5; ++block) {
             validated += medianMicroseconds([&] { return LoadPictureFile(game); }, rounds / 5);
             bare += medianMicroseconds([&] {
-                QImageReader reader(host, "bmp");
-                return reader.read();
+                QFile file(host);
+                if (!file.open(QIODevice::ReadOnly))
+                    return QImage();
+                return QImage::fromData(file.readAll(), "bmp");
             }, rounds / 5);
         }
         validated /= 5;

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+// One cell of the map, in twips: the size of a sprite, and the step of a move.
+inline constexpr float GridStep = 375.0f;
+
 class ImageControl;
 class QFrame;
 class QLabel;

@@ -7,9 +7,6 @@
 
 #include <QWidget>
 
-// One step of the unit on the map, in twips: the size of a sprite.
-inline constexpr float GridStep = 375.0f;
-
 class QGroupBox;
 class QLabel;
 class QPushButton;

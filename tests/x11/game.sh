@@ -43,7 +43,6 @@ cp -r "$pictures" "$work/game/picture"
 (cd "$work/game" && exec "${launcher[@]}" "$program") >"$work/game.log" 2>&1 &
 game_pid=$!
 expect_start_up
-portrait_id=$(window Form2 | cut -d' ' -f1)
 
 order=$(stacking)
 [ "$order" = "Form2 Form1 " ] || fail "stacking from the top is '$order', wanted the portrait window first"
