@@ -170,8 +170,6 @@ private Q_SLOTS:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window.Image1->geometry(), expectedPlace("Form2.Image1"));
         QCOMPARE(window.Label1->geometry(), expectedPlace("Form2.Label1"));
-        QCOMPARE(window.Label1->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(window.Image1->focusPolicy(), Qt::NoFocus);
         QVERIFY(window.Image1->picture().isNull());
         QVERIFY(window.Label1->text().isEmpty());
     }

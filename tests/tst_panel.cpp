@@ -132,19 +132,27 @@ private Q_SLOTS:
         QCOMPARE(window.childAt(72, 70), window.Command3); // "moves left" reaches under "▷"
         QCOMPARE(window.childAt(60, 80), window.Command4); // and under "▽"
 
-        for (QWidget *still : {static_cast<QWidget *>(window.Label1), static_cast<QWidget *>(window.Label2),
-                               static_cast<QWidget *>(window.Frame1), static_cast<QWidget *>(window.Label3),
-                               static_cast<QWidget *>(window.Label4), static_cast<QWidget *>(window.Label5),
-                               static_cast<QWidget *>(window.Label6)})
-            QCOMPARE(still->focusPolicy(), Qt::NoFocus);
-        const QList<QWidget *> chain = {window.Command2, window.Command3, window.Command4,
-                                        window.Command5, window.Command6, window.Command1};
-        QWidget *at = window.Command1;
-        for (QWidget *expected : chain) {
-            at = at->nextInFocusChain();
-            while (at->focusPolicy() == Qt::NoFocus)
-                at = at->nextInFocusChain();
-            QCOMPARE(at, expected);
+    }
+
+    // Tab walks the buttons only, from "△", which has the focus when the panel opens; a click
+    // on a label or the frame leaves the focus where it is.
+    void focusRunsThroughTheButtons()
+    {
+        QVERIFY(openPanel());
+        Form3 *window = panel();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), window->Command1);
+        for (QPushButton *expected : {window->Command2, window->Command3, window->Command4, window->Command5,
+                                      window->Command6, window->Command1}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        for (QWidget *still : {static_cast<QWidget *>(window->Label1), static_cast<QWidget *>(window->Label2),
+                               static_cast<QWidget *>(window->Frame1), static_cast<QWidget *>(window->Label3),
+                               static_cast<QWidget *>(window->Label4), static_cast<QWidget *>(window->Label5),
+                               static_cast<QWidget *>(window->Label6)}) {
+            QTest::mouseClick(still, Qt::LeftButton, {}, QPoint(2, 2));
+            QCOMPARE(QApplication::focusWidget(), window->Command1);
         }
     }
 
