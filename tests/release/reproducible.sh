@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # Makes the release files of one commit twice, under conditions that differ in everything a
-# build could pick up (the folder, the umask, the time zone, the locale, the number of jobs,
-# the time) and fails on any difference, with diffoscope's account of it.
+# build could pick up (the folder and its file system, the umask, the time zone, the locale,
+# the number of jobs, the time) and fails on any difference, with diffoscope's account of it.
 #
 # usage: reproducible.sh [COMMIT]
 set -euo pipefail
@@ -20,9 +20,14 @@ echo "-- first build"
     >"$work/first.log" 2>&1 || { tail -n 40 "$work/first.log"; echo "FAIL: the first release build failed"; exit 1; }
 # A second later at least, so that a time stamp of the moment differs.
 sleep 1
-echo "-- second build: another folder, umask 077, another time zone and locale, one job"
-mkdir -p "$work/a folder with a longer name/and depth"
-(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C LANG=ko_KR.UTF-8 TMPDIR="$work/a folder with a longer name/and depth" \
+# Another file system, where one is at hand, lists folders in another order.
+second=$work
+[ -d /dev/shm ] && [ -w /dev/shm ] && second=$(mktemp -d /dev/shm/qelvo-release.XXXXXX)
+trap 'rm -rf "$work" "$second"' EXIT
+second_tmp="$second/a folder with a longer name/and depth"
+echo "-- second build: in $(stat -f -c %T "$second"), another folder, umask 077, another time zone and locale, one job"
+mkdir -p "$second_tmp"
+(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C LANG=ko_KR.UTF-8 TMPDIR="$second_tmp" \
     tools/release --out "$work/second" --jobs 1 "$commit") \
     >"$work/second.log" 2>&1 || { tail -n 40 "$work/second.log"; echo "FAIL: the second release build failed"; exit 1; }
 
