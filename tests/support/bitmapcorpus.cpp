@@ -262,13 +262,15 @@ QList<CorpusFile> badBitmaps()
             putLe32(bytes, at, 0);
         return bytes;
     }(), u"모두 0"_s);
-    files << bad(u"32 bits, overlapping bit-field masks"_s, [] {
+    const auto fields32 = [](std::array<quint32, 4> masks) {
         BitmapBuilder b = rgb24(3, 3);
         b.bits = 32;
         b.compression = BitmapBuilder::BitFields;
-        b.masks = {0x00ff0000, 0x00ffff00, 0x000000ff, 0};
+        b.masks = masks;
         return b.build();
-    }(), u"겹칩니다"_s);
+    };
+    files << bad(u"32 bits, overlapping bit-field masks"_s, fields32({0x00ff0000, 0x00ffff00, 0x000000ff, 0}),
+                 u"겹칩니다"_s);
     const auto fields16 = [](std::array<quint32, 4> masks) {
         BitmapBuilder b = indexed(8, 3, 3, 2);
         b.bits = 16;
@@ -280,22 +282,12 @@ QList<CorpusFile> badBitmaps()
     files << bad(u"16 bits, a bit-field mask with gaps"_s, fields16({0x5400, 0x03e0, 0x001f, 0}), u"이어져 있지 않습니다"_s);
     files << bad(u"16 bits, a bit-field mask beyond the pixel"_s, fields16({0x001f0000, 0x03e0, 0x001f, 0}),
                  u"픽셀의 16비트를 넘습니다"_s);
-    files << bad(u"32 bits, a bit-field mask with gaps"_s, [] {
-        BitmapBuilder b = rgb24(3, 3);
-        b.bits = 32;
-        b.compression = BitmapBuilder::BitFields;
-        b.masks = {0x00ff0000, 0x0000f0f0, 0x0000000f, 0};
-        return b.build();
-    }(), u"이어져 있지 않습니다"_s);
+    files << bad(u"32 bits, a bit-field mask with gaps"_s, fields32({0x00ff0000, 0x0000f0f0, 0x0000000f, 0}),
+                 u"이어져 있지 않습니다"_s);
     files << bad(u"16 bits, pixel offset inside the bit-field masks"_s,
                  patched32(10, 54 + 4, fields16({0xf800, 0x07e0, 0x001f, 0})), u"마스크 안"_s);
-    files << bad(u"32 bits, pixel offset inside the bit-field masks"_s, [&] {
-        BitmapBuilder b = rgb24(3, 3);
-        b.bits = 32;
-        b.compression = BitmapBuilder::BitFields;
-        b.masks = {0x00ff0000, 0x0000ff00, 0x000000ff, 0};
-        return patched32(10, 54 + 8, b.build());
-    }(), u"마스크 안"_s);
+    files << bad(u"32 bits, pixel offset inside the bit-field masks"_s,
+                 patched32(10, 54 + 8, fields32({0x00ff0000, 0x0000ff00, 0x000000ff, 0})), u"마스크 안"_s);
     files << bad(u"8 bits, pixel offset inside the colour table"_s,
                  patched32(10, 54 + 16 * 4 / 2, indexed(8, 4, 4, 16).build()), u"색상표 안"_s);
     files << bad(u"top-down RLE"_s, [] {
