@@ -27,7 +27,7 @@ int loopLevel()
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
-Application &Application::instance()
+Application &Application::checkedInstance()
 {
     auto *application = dynamic_cast<Application *>(QCoreApplication::instance());
     if (!application)

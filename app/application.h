@@ -18,7 +18,7 @@ public:
     Application(int &argc, char **argv);
 
     // The program's application object; the registry needs it, and says so if it is another.
-    static Application &instance();
+    static Application &checkedInstance();
 
     bool notify(QObject *receiver, QEvent *event) override;
 

@@ -44,7 +44,7 @@ void WindowRegistry::beginLoad(WindowKind kind, QWidget *window)
 {
     Q_ASSERT(window->isWindow() && !window->parentWidget());
     // Closes during nested loops wait only with the game's application object.
-    Application::instance();
+    Application::checkedInstance();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
     // A window destroyed without being closed (deleted outright) is forgotten all the same,
