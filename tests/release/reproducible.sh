@@ -9,7 +9,8 @@
 # usage: reproducible.sh [COMMIT]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-commit=${1:-HEAD}
+# The same commit for both builds, even if the branch moves meanwhile.
+commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 tools/install-packages release-check
 
 work=$(mktemp -d)
