@@ -134,8 +134,11 @@ std::optional<QString> checkFormat(const Header &h)
         for (quint32 mask : {h.redMask, h.greenMask, h.blueMask}) {
             if (mask & ~pixelBits)
                 return u"색 채널의 비트 마스크가 픽셀의 %1비트를 넘습니다 (%2)."_s.arg(bits).arg(mask, 8, 16, QChar(u'0'));
+            // A channel without bits is allowed: it is 0 everywhere.
+            if (!mask)
+                continue;
             const quint32 field = mask >> std::countr_zero(mask);
-            if (mask && (field & (field + 1)))
+            if (field & (field + 1))
                 return u"색 채널의 비트 마스크가 이어져 있지 않습니다 (%1)."_s.arg(mask, 8, 16, QChar(u'0'));
         }
         if ((h.redMask & h.greenMask) | (h.redMask & h.blueMask) | (h.greenMask & h.blueMask))

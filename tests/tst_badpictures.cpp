@@ -231,7 +231,7 @@ private Q_SLOTS:
     void decoderRefusesEveryBadFile()
     {
         // The tables above run a row for each file; an empty corpus would pass them all.
-        QCOMPARE(goodBitmaps().size(), 31);
+        QCOMPARE(goodBitmaps().size(), 32);
         QCOMPARE(badBitmaps().size(), 57);
         for (const CorpusFile &file : badBitmaps()) {
             const BitmapDecoder::Result result = BitmapDecoder::decode(file.bytes);

@@ -138,6 +138,9 @@ QList<CorpusFile> goodBitmaps()
     narrow.masks = {0x0f00, 0x00f0, 0x000f, 0};
     narrow.pixel = [](int x, int y) { return x == 0 && y == 0 ? 0x0fffu : quint32((x * 5 % 16) << 8 | (y * 3 % 16) << 4 | (x + y) % 16); };
     files << good(u"16 bits, bit fields of 4 bits"_s, narrow);
+    BitmapBuilder noBlue = narrow;
+    noBlue.masks = {0x0f00, 0x00f0, 0, 0};
+    files << good(u"16 bits, bit fields without a blue channel"_s, noBlue);
     // The fourth byte and the alpha mask say nothing of what is drawn.
     BitmapBuilder hiddenByAlpha = rgb24(6, 4);
     hiddenByAlpha.bits = 32;
