@@ -21,9 +21,12 @@ echo "-- first build"
     >"$work/first.log" 2>&1 || { tail -n 40 "$work/first.log"; echo "FAIL: the first release build failed"; exit 1; }
 # A second later at least, so that a time stamp of the moment differs.
 sleep 1
-# Another file system, where one is at hand, lists folders in another order.
+# Another file system, where one is at hand with room for the build (some hundred MiB), lists
+# folders in another order.
 second=$work
-[ -d /dev/shm ] && [ -w /dev/shm ] && second=$(mktemp -d /dev/shm/qelvo-release.XXXXXX)
+if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 1048576 ]; then
+    second=$(mktemp -d /dev/shm/qelvo-release.XXXXXX)
+fi
 trap 'rm -rf "$work" "$second"' EXIT
 second_tmp="$second/a folder with a longer name/and depth"
 echo "-- second build: in $(stat -f -c %T "$second"), another folder, umask 077, another time zone and locale, one job"
