@@ -8,6 +8,7 @@
 #include "app/imagecontrol.h"
 #include "app/layout.h"
 #include "app/picturefile.h"
+#include "app/twips.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form2.h"
 #include "panel/form3.h"
@@ -158,11 +159,28 @@ void Form1::describeForScreenReaders()
     });
 }
 
-// The unit's place as grid cells counted from the map's top left corner, or off the map.
+// The unit's place as grid cells counted from the map's top left corner, or off the map and
+// how many steps away.
 QString Form1::unitPlace() const
 {
-    if (!Image6->parentWidget()->rect().intersects(Image6->geometry()))
-        return u"베사린 부대: 지도 밖"_s;
+    const QRect map = Image6->parentWidget()->rect();
+    if (!map.intersects(Image6->geometry())) {
+        const float left = Image6->Left();
+        const float top = Image6->Top();
+        const float width = float(map.width() * Twips::PerPixel);
+        const float height = float(map.height() * Twips::PerPixel);
+        const auto steps = [](float beyond) { return QString::number(std::floor(double(beyond) / GridStep) + 1, 'f', 0); };
+        QStringList away;
+        if (left + GridStep <= 0)
+            away << u"왼쪽으로 %1칸"_s.arg(steps(-left - GridStep));
+        else if (left >= width)
+            away << u"오른쪽으로 %1칸"_s.arg(steps(left - width));
+        if (top + GridStep <= 0)
+            away << u"위로 %1칸"_s.arg(steps(-top - GridStep));
+        else if (top >= height)
+            away << u"아래로 %1칸"_s.arg(steps(top - height));
+        return away.isEmpty() ? u"베사린 부대: 지도 밖"_s : u"베사린 부대: 지도 밖, "_s + away.join(u", "_s);
+    }
     const auto cell = [](float twips) { return int(std::floor(twips / GridStep)) + 1; };
     return u"베사린 부대: 왼쪽에서 %1번째, 위에서 %2번째 칸"_s.arg(cell(Image6->Left())).arg(cell(Image6->Top()));
 }

@@ -48,7 +48,9 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+    // Where the unit stands, as a screen reader says it.
+    QString unitPlace() const;
+
 private:
     void describeForScreenReaders();
-    QString unitPlace() const;
 };

@@ -63,7 +63,8 @@ Form3::Form3()
 void Form3::describeForScreenReaders()
 {
     using Accessibility::describe;
-    describe(this, {QAccessible::Window, [] { return u"명령 창"_s; }, {}, {}});
+    describe(this, {QAccessible::Window, [] { return u"명령 창"_s; },
+                    [this] { return PanelMode == 2 ? u"이번 턴은 끝났습니다"_s : QString(); }, {}});
     Command1->setAccessibleName(u"위로 이동"_s);
     Command2->setAccessibleName(u"왼쪽으로 이동"_s);
     Command3->setAccessibleName(u"오른쪽으로 이동"_s);
@@ -84,12 +85,26 @@ void Form3::describeForScreenReaders()
             if (PanelMode != 1)
                 Accessibility::announce(this, u"대기 중이라 움직이지 않습니다"_s);
             else if (MovesLeft < movesBeforePress)
-                Accessibility::announce(this, u"남은 이동 횟수 %1"_s.arg(MovesLeft));
+                Accessibility::announce(this, u"남은 이동 횟수 %1, %2"_s.arg(MovesLeft).arg(unitPlace()));
             else
                 Accessibility::announce(this, u"남은 이동 횟수가 없어 움직이지 않습니다"_s);
             Accessibility::nameChanged(Label2);
         });
     }
+    // After the handler: a confirmed wait ends the turn.
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        if (WaitAnswer == MessageBox::Yes) {
+            Accessibility::announce(this, u"이번 턴을 마쳤습니다"_s);
+            Accessibility::descriptionChanged(this);
+        }
+    });
+}
+
+// Where the unit stands, from the map, which a move has just reached.
+QString Form3::unitPlace() const
+{
+    const auto *map = static_cast<Form1 *>(WindowRegistry::instance().window(WindowKind::Form1));
+    return map ? map->unitPlace() : QString();
 }
 
 void Form3::Form_Load()

@@ -56,6 +56,7 @@ private:
     enum class Axis { Left, Top };
     void moveUnit(Axis axis, float step);
     void describeForScreenReaders();
+    QString unitPlace() const;
     // MovesLeft when a direction button was pressed, to tell what the press did.
     qint16 movesBeforePress = 0;
 };

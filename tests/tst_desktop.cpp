@@ -178,7 +178,31 @@ private Q_SLOTS:
         QCOMPARE(description(Game::briefing()->Image6), u"베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸"_s);
         for (int i = 0; i < 4; ++i)
             Game::click(panel->Command4);
-        QCOMPARE(description(Game::briefing()->Picture2), u"베사린 부대: 지도 밖"_s);
+        QCOMPARE(description(Game::briefing()->Picture2), u"베사린 부대: 지도 밖, 아래로 1칸"_s);
+    }
+
+    // Off the map, the unit's place says which way and how many steps back.
+    void unitPlaceOffTheMap_data()
+    {
+        QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
+        QTest::addColumn<QString>("place");
+        // The map's inner area is 285 x 237 pixels, 4275 x 3555 twips; a step is 375.
+        QTest::newRow("one step left") << -375.0f << 2160.0f << u"베사린 부대: 지도 밖, 왼쪽으로 1칸"_s;
+        QTest::newRow("up and left") << -1125.0f << -750.0f << u"베사린 부대: 지도 밖, 왼쪽으로 3칸, 위로 2칸"_s;
+        QTest::newRow("right at the edge") << 4275.0f << 2160.0f << u"베사린 부대: 지도 밖, 오른쪽으로 1칸"_s;
+        QTest::newRow("down") << 1680.0f << 4305.0f << u"베사린 부대: 지도 밖, 아래로 3칸"_s;
+        QTest::newRow("partly on the map") << -195.0f << 2160.0f << u"베사린 부대: 왼쪽에서 0번째, 위에서 6번째 칸"_s;
+    }
+    void unitPlaceOffTheMap()
+    {
+        QFETCH(float, left);
+        QFETCH(float, top);
+        QFETCH(QString, place);
+        Form1 window;
+        window.Image6->setLeft(left);
+        window.Image6->setTop(top);
+        QCOMPARE(window.unitPlace(), place);
     }
 
     // Each line, as it is shown, and what each press of a direction button did, are announced
@@ -196,11 +220,17 @@ private Q_SLOTS:
 
         Form3 *panel = Game::panel();
         Game::click(panel->Command3);
-        QCOMPARE(Accessibility::lastAnnouncement(panel), u"남은 이동 횟수 99"_s);
+        QCOMPARE(Accessibility::lastAnnouncement(panel), u"남은 이동 횟수 99, 베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸"_s);
         panel->MovesLeft = 0;
         Game::click(panel->Command3);
         QCOMPARE(Accessibility::lastAnnouncement(panel), u"남은 이동 횟수가 없어 움직이지 않습니다"_s);
-        panel->PanelMode = 2;
+        {
+            BoxAnswerer box(QMessageBox::Yes);
+            Game::click(panel->Command6);
+            QVERIFY(box.answered);
+        }
+        QCOMPARE(Accessibility::lastAnnouncement(panel), u"이번 턴을 마쳤습니다"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description), u"이번 턴은 끝났습니다"_s);
         Game::click(panel->Command1);
         QCOMPARE(Accessibility::lastAnnouncement(panel), u"대기 중이라 움직이지 않습니다"_s);
     }

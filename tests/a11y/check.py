@@ -209,9 +209,19 @@ def walk():
     events.clear()
     press('Form3.Command3')  # "▷"
     settle('Form3')
-    check(pump(10, lambda: notified('남은 이동 횟수 99')), 'a move announced the moves left')
+    check(pump(10, lambda: notified('남은 이동 횟수 99, 베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸')),
+          "a move announced the moves left and the unit's place in one")
     check(find(panel, 'label', '남은 이동 횟수: 99') is not None, 'the moves-left label reads 99')
     check(the_map.description == '베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸', "the unit's place moved one cell right")
+
+    events.clear()
+    press('Form3.Command6')  # "대기"
+    pump(10, lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^대기$'],
+                                    capture_output=True).returncode == 0)
+    subprocess.run(['xdotool', 'windowfocus', '--sync', x_window('대기'), 'key', 'Return'], check=True)
+    settle('Form3')
+    check(pump(10, lambda: notified('이번 턴을 마쳤습니다')), 'a confirmed wait announced that the turn has ended')
+    check(panel.description == '이번 턴은 끝났습니다', 'the panel says, when reached again, that the turn has ended')
     return 1 if failures else 0
 
 
