@@ -119,20 +119,19 @@ Form1::Form1()
 void Form1::describeForScreenReaders()
 {
     using Accessibility::describe;
-    describe(this, {QAccessible::Window, [this] { return u"미션 브리핑: "_s + Label1->text().trimmed(); }, {}, {}});
-    Command1->setAccessibleName(u"다음 대사"_s);
-    Command2->setAccessibleName(u"명령 창 열기"_s);
-    Command2->setAccessibleDescription(u"브리핑이 끝나기 전에는 아무 일도 하지 않습니다"_s);
-    describe(Picture2, {QAccessible::Graphic, [] { return u"지도"_s; }, [this] { return unitPlace(); }, {}});
-    describe(Image1, {QAccessible::Graphic, [] { return u"이벨라 지도"_s; },
-                      [] { return u"불타는 도시와 붉은 적 진영, 강, 산 사이의 관문"_s; }, {}});
+    describe(this, {QAccessible::Window, [] { return Spoken::briefingWindow(); }, {}, {}});
+    Command1->setAccessibleName(Spoken::nextLine());
+    Command2->setAccessibleName(Spoken::openPanel());
+    Command2->setAccessibleDescription(Spoken::openPanelBeforeTheEnd());
+    describe(Picture2, {QAccessible::Graphic, [] { return Spoken::map(); }, [this] { return unitPlace(); }, {}});
+    describe(Image1, {QAccessible::Graphic, [] { return Spoken::mapPicture(); }, [this] { return mapOverview(); }, {}});
     int soldier = 0;
     for (ImageControl *sprite : {Image2, Image3, Image4, Image5}) {
-        const QString name = u"이벨라 병사 %1"_s.arg(++soldier);
+        const QString name = Spoken::soldier(++soldier);
         describe(sprite, {QAccessible::Graphic, [name] { return name; }, {}, {}});
     }
-    describe(Image6, {QAccessible::Graphic, [] { return u"베사린 부대"_s; }, [this] { return unitPlace(); }, {}});
-    Text1->setAccessibleName(u"대사"_s);
+    describe(Image6, {QAccessible::Graphic, [] { return Spoken::unit(); }, [this] { return unitPlace(); }, {}});
+    Text1->setAccessibleName(Spoken::dialogue());
 
     // After the handler has run: once the briefing is over, "●" does what it says.
     connect(Command1, &QPushButton::clicked, this, [this] {
@@ -141,17 +140,19 @@ void Form1::describeForScreenReaders()
             Accessibility::descriptionChanged(Command2);
         }
     });
-    // Each line of the script, as it is shown, is spoken where the user is: the portrait
-    // window that came to the front with it. What the user types is not.
+    // Each line of the script, as it is shown, is spoken where the user is: by the portrait
+    // window, which holds it as its description and comes to the front with it; the first with
+    // what the mission is and how that window closes. The last comes with the command panel,
+    // which takes the front: it is announced. What the user types is not spoken.
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
         const QString shown = Text1->toPlainText();
-        for (const ScriptRow &row : DialogueScript) {
-            if (shown == QStringView(row.LineText)) {
-                QWidget *portrait = WindowRegistry::instance().window(WindowKind::Form2);
-                Accessibility::announce(portrait ? portrait : this, shown);
-                return;
-            }
-        }
+        QWidget *portrait = WindowRegistry::instance().window(WindowKind::Form2);
+        if (portrait)
+            Accessibility::descriptionChanged(portrait);
+        if (shown == QStringView(DialogueScript.front().LineText))
+            Accessibility::announce(portrait ? portrait : this, Spoken::briefingStarts(Label1->text().trimmed()));
+        else if (shown == QStringView(DialogueScript.back().LineText))
+            Accessibility::announce(portrait ? portrait : this, shown);
     });
     connect(Image6, &ImageControl::moved, this, [this] {
         Accessibility::descriptionChanged(Image6);
@@ -159,30 +160,71 @@ void Form1::describeForScreenReaders()
     });
 }
 
-// The unit's place as grid cells counted from the map's top left corner, or off the map and
-// how many steps away.
-QString Form1::unitPlace() const
+QString Form1::currentLine() const
 {
-    const QRect map = Image6->parentWidget()->rect();
-    if (!map.intersects(Image6->geometry())) {
-        const float left = Image6->Left();
-        const float top = Image6->Top();
+    const QString shown = Text1->toPlainText();
+    for (const ScriptRow &row : DialogueScript) {
+        if (shown == QStringView(row.LineText))
+            return shown;
+    }
+    return {};
+}
+
+namespace {
+
+// The cell of a sprite, from its top left corner, in the map's inner area; on the left or top
+// edge where the map cuts it there, or off the map and how many steps back.
+Spoken::Place placeOf(const ImageControl *sprite)
+{
+    const QRect map = sprite->parentWidget()->rect();
+    const auto cell = [](float twips) { return int(std::floor(twips / GridStep)) + 1; };
+    const float left = sprite->Left();
+    const float top = sprite->Top();
+    Spoken::Place where;
+    if (!map.intersects(sprite->geometry())) {
         const float width = float(map.width() * Twips::PerPixel);
         const float height = float(map.height() * Twips::PerPixel);
-        const auto steps = [](float beyond) { return QString::number(std::floor(double(beyond) / GridStep) + 1, 'f', 0); };
-        QStringList away;
+        const auto steps = [](float beyond) { return std::floor(double(beyond) / GridStep) + 1; };
+        where.kind = Spoken::Place::Off;
         if (left + GridStep <= 0)
-            away << u"왼쪽으로 %1칸"_s.arg(steps(-left - GridStep));
+            where.stepsRight = steps(-left - GridStep);
         else if (left >= width)
-            away << u"오른쪽으로 %1칸"_s.arg(steps(left - width));
+            where.stepsRight = -steps(left - width);
         if (top + GridStep <= 0)
-            away << u"위로 %1칸"_s.arg(steps(-top - GridStep));
+            where.stepsDown = steps(-top - GridStep);
         else if (top >= height)
-            away << u"아래로 %1칸"_s.arg(steps(top - height));
-        return away.isEmpty() ? u"베사린 부대: 지도 밖"_s : u"베사린 부대: 지도 밖, "_s + away.join(u", "_s);
+            where.stepsDown = -steps(top - height);
+        return where;
     }
-    const auto cell = [](float twips) { return int(std::floor(twips / GridStep)) + 1; };
-    return u"베사린 부대: 왼쪽에서 %1번째, 위에서 %2번째 칸"_s.arg(cell(Image6->Left())).arg(cell(Image6->Top()));
+    where.column = cell(left);
+    where.row = cell(top);
+    if (where.column < 1) {
+        where.kind = Spoken::Place::LeftEdge;
+        where.row = std::max(where.row, 0);
+    } else if (where.row < 1) {
+        where.kind = Spoken::Place::TopEdge;
+    }
+    return where;
+}
+
+} // namespace
+
+Spoken::Place Form1::unitCell() const
+{
+    return placeOf(Image6);
+}
+
+QString Form1::unitPlace() const
+{
+    return Spoken::unitAt(unitCell());
+}
+
+QString Form1::mapOverview() const
+{
+    QStringList soldiers;
+    for (const ImageControl *sprite : {Image2, Image3, Image4, Image5})
+        soldiers << Spoken::place(placeOf(sprite));
+    return Spoken::mapOverview(soldiers, unitCell());
 }
 
 void Form1::Form_Load()

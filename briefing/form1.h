@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/spoken.h"
 #include "app/windowregistry.h"
 
 #include <QWidget>
@@ -48,8 +49,13 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-    // Where the unit stands, as a screen reader says it.
+    // Where the unit stands, as a screen reader says it: with its name, and as a place.
     QString unitPlace() const;
+    Spoken::Place unitCell() const;
+    // The map, the other units and the unit, as a screen reader says them.
+    QString mapOverview() const;
+    // The script's line in the dialogue box, or empty if the box holds something else.
+    QString currentLine() const;
 
 private:
     void describeForScreenReaders();

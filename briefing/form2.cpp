@@ -8,6 +8,8 @@
 #include "app/imagecontrol.h"
 #include "app/keycodes.h"
 #include "app/layout.h"
+#include "app/spoken.h"
+#include "briefing/form1.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,13 +26,15 @@ Form2::Form2()
     Label1 = Layout::addControl<QLabel>(this, u"Label1"_s, 360, 1320, 1215, 255);
     Image1 = new ImageControl(u"Image1"_s, 240, 0, 1215, 1215, this);
 
-    // Named for whoever speaks, so that the window says who it shows when it comes to the front.
-    const auto portraitOf = [this] {
-        const QString speaker = Label1->text();
-        return speaker.isEmpty() ? u"말하는 사람의 초상화"_s : speaker + u"의 초상화"_s;
-    };
-    Accessibility::describe(this, {QAccessible::Window, portraitOf, {}, {}});
-    Accessibility::describe(Image1, {QAccessible::Graphic, portraitOf, {}, {}});
+    // The line the window comes to the front with: a screen reader says it as the window's
+    // description then, and again when asked where the user is (the window has the focus).
+    Accessibility::describe(this, {QAccessible::Window, [] { return Spoken::portraitWindow(); }, [] {
+                                       const auto *briefing = static_cast<Form1 *>(
+                                           WindowRegistry::instance().window(WindowKind::Form1));
+                                       return briefing ? briefing->currentLine() : QString();
+                                   },
+                                   {}});
+    Accessibility::describe(Image1, {QAccessible::Graphic, [this] { return Spoken::portraitOf(Label1->text()); }, {}, {}});
 }
 
 void Form2::Form_KeyDown(qint16 KeyCode, qint16 Shift)

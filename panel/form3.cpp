@@ -9,9 +9,11 @@
 #include "app/imagecontrol.h"
 #include "app/layout.h"
 #include "app/messagebox.h"
+#include "app/spoken.h"
 #include "briefing/form1.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -58,22 +60,23 @@ Form3::Form3()
     Command1->setFocus();
 }
 
-// The symbols and bare numbers of the layout, said with their meaning; and after each press of
-// a direction button, what came of it.
+// The symbols and bare numbers of the layout, said with their meaning; when the panel opens, and
+// on the keys S and M, the unit's state and the map; after each press of a direction button,
+// what came of it.
 void Form3::describeForScreenReaders()
 {
     using Accessibility::describe;
-    describe(this, {QAccessible::Window, [] { return u"명령 창"_s; },
-                    [this] { return PanelMode == 2 ? u"이번 턴은 끝났습니다"_s : QString(); }, {}});
-    Command1->setAccessibleName(u"위로 이동"_s);
-    Command2->setAccessibleName(u"왼쪽으로 이동"_s);
-    Command3->setAccessibleName(u"오른쪽으로 이동"_s);
-    Command4->setAccessibleName(u"아래로 이동"_s);
-    Command5->setAccessibleDescription(u"아직 아무 일도 하지 않습니다"_s);
-    describe(Label2, {QAccessible::StaticText, [this] { return u"남은 이동 횟수: "_s + Label2->text(); }, {}, {}});
-    describe(Label3, {QAccessible::StaticText, [this] { return Label5->text() + u' ' + Label3->text(); }, {},
+    describe(this, {QAccessible::Window, [] { return Spoken::panelWindow(); },
+                    [this] { return PanelMode == 2 ? Spoken::turnIsOver() : QString(); }, {}});
+    Command1->setAccessibleName(Spoken::moveUp());
+    Command2->setAccessibleName(Spoken::moveLeft());
+    Command3->setAccessibleName(Spoken::moveRight());
+    Command4->setAccessibleName(Spoken::moveDown());
+    Command5->setAccessibleDescription(Spoken::attackDoesNothing());
+    describe(Label2, {QAccessible::StaticText, [this] { return Spoken::movesLeftFigure(Label2->text()); }, {}, {}});
+    describe(Label3, {QAccessible::StaticText, [this] { return Spoken::figure(Label5->text(), Label3->text()); }, {},
                       {Label5}});
-    describe(Label4, {QAccessible::StaticText, [this] { return Label6->text() + u' ' + Label4->text(); }, {},
+    describe(Label4, {QAccessible::StaticText, [this] { return Spoken::figure(Label6->text(), Label4->text()); }, {},
                       {Label6}});
     for (QLabel *caption : {Label5, Label6})
         describe(caption, {QAccessible::StaticText, [caption] { return caption->text(); }, {}, {}, true});
@@ -83,28 +86,67 @@ void Form3::describeForScreenReaders()
         connect(arrow, &QPushButton::pressed, this, [this] { movesBeforePress = MovesLeft; });
         connect(arrow, &QPushButton::clicked, this, [this] {
             if (PanelMode != 1)
-                Accessibility::announce(this, u"대기 중이라 움직이지 않습니다"_s);
+                Accessibility::announce(this, Spoken::waiting());
             else if (MovesLeft < movesBeforePress)
-                Accessibility::announce(this, u"남은 이동 횟수 %1, %2"_s.arg(MovesLeft).arg(unitPlace()));
+                Accessibility::announce(this, Spoken::moved(MovesLeft, unitPlace(true)));
             else
-                Accessibility::announce(this, u"남은 이동 횟수가 없어 움직이지 않습니다"_s);
+                Accessibility::announce(this, Spoken::noMovesLeft());
             Accessibility::nameChanged(Label2);
         });
     }
     // After the handler: a confirmed wait ends the turn.
     connect(Command6, &QPushButton::clicked, this, [this] {
         if (WaitAnswer == MessageBox::Yes) {
-            Accessibility::announce(this, u"이번 턴을 마쳤습니다"_s);
+            Accessibility::announce(this, Spoken::turnEnded());
             Accessibility::descriptionChanged(this);
         }
     });
 }
 
-// Where the unit stands, from the map, which a move has just reached.
-QString Form3::unitPlace() const
+// Once a turn, when the panel first comes to the front: after the focus has gone to its first
+// button, so that the reader says where the focus is first and then the unit's state.
+bool Form3::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !stateAnnounced) {
+        stateAnnounced = true;
+        QMetaObject::invokeMethod(this, [this] { Accessibility::announce(this, stateSpoken(true)); },
+                                  Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
+}
+
+// S says the unit's state, M the map; no other key does anything in the panel.
+void Form3::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (held == Qt::NoModifier && event->key() == Qt::Key_S)
+        Accessibility::announce(this, stateSpoken(false));
+    else if (held == Qt::NoModifier && event->key() == Qt::Key_M)
+        Accessibility::announce(this, mapSpoken());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+QString Form3::stateSpoken(bool opening) const
+{
+    const auto spoken = opening ? Spoken::panelOpens : Spoken::status;
+    return spoken(Label1->text(), Label3->text(), Label4->text(), MovesLeft, unitPlace(false));
+}
+
+QString Form3::mapSpoken() const
 {
     const auto *map = static_cast<Form1 *>(WindowRegistry::instance().window(WindowKind::Form1));
-    return map ? map->unitPlace() : QString();
+    return map ? map->mapOverview() : Spoken::mapClosed();
+}
+
+// Where the unit stands, from the map, which a move has just reached; with the unit's name or
+// as a place alone.
+QString Form3::unitPlace(bool named) const
+{
+    const auto *map = static_cast<Form1 *>(WindowRegistry::instance().window(WindowKind::Form1));
+    if (!map)
+        return Spoken::mapClosed();
+    return named ? map->unitPlace() : Spoken::place(map->unitCell());
 }
 
 void Form3::Form_Load()

@@ -52,11 +52,19 @@ public:
     void Command4_Click();
     void Command6_Click();
 
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     enum class Axis { Left, Top };
     void moveUnit(Axis axis, float step);
     void describeForScreenReaders();
-    QString unitPlace() const;
+    QString unitPlace(bool named) const;
+    QString stateSpoken(bool opening) const;
+    QString mapSpoken() const;
+    // Whether this turn's panel has said the unit's state as it opened.
+    bool stateAnnounced = false;
     // MovesLeft when a direction button was pressed, to tell what the press did.
     qint16 movesBeforePress = 0;
 };

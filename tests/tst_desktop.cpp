@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -148,16 +149,22 @@ private Q_SLOTS:
     {
         PictureFolder folder;
         QVERIFY(Program::start());
-        QCOMPARE(accessibleName(Game::briefing()), u"미션 브리핑: 미션1:이벨라로 부터의 탈출"_s);
-        QCOMPARE(accessibleName(Game::portrait()), u"오르베인의 초상화"_s);
+        // The windows' names are said each time the user comes back to one: short, and with
+        // no speaker, whom the line names.
+        QCOMPARE(accessibleName(Game::briefing()), u"브리핑"_s);
+        QCOMPARE(accessibleName(Game::portrait()), u"초상화"_s);
         QCOMPARE(accessibleName(Game::portrait()->Image1), u"오르베인의 초상화"_s);
         const auto description = [](QWidget *widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
         };
+        QCOMPARE(description(Game::portrait()), QString::fromUtf16(DialogueScript[0].LineText));
         QCOMPARE(description(Game::briefing()->Picture2), u"베사린 부대: 왼쪽에서 5번째, 위에서 6번째 칸"_s);
         QVERIFY(!Game::briefing()->Command2->accessibleDescription().isEmpty());
         Game::showRemainingLines();
-        QCOMPARE(accessibleName(Game::portrait()), u"베사린의 초상화"_s);
+        QCOMPARE(accessibleName(Game::portrait()->Image1), u"베사린의 초상화"_s);
+        QCOMPARE(description(Game::portrait()), QString::fromUtf16(DialogueScript[LastRow].LineText));
+        Game::briefing()->Text1->setPlainText(u"입력한 글"_s);
+        QCOMPARE(description(Game::portrait()), QString());
         QVERIFY2(Game::briefing()->Command2->accessibleDescription().isEmpty(),
                  "once the briefing is over, the panel button no longer says it does nothing");
 
@@ -192,7 +199,12 @@ private Q_SLOTS:
         QTest::newRow("up and left") << -1125.0f << -750.0f << u"베사린 부대: 지도 밖, 왼쪽으로 3칸, 위로 2칸"_s;
         QTest::newRow("right at the edge") << 4275.0f << 2160.0f << u"베사린 부대: 지도 밖, 오른쪽으로 1칸"_s;
         QTest::newRow("down") << 1680.0f << 4305.0f << u"베사린 부대: 지도 밖, 아래로 3칸"_s;
-        QTest::newRow("partly on the map") << -195.0f << 2160.0f << u"베사린 부대: 왼쪽에서 0번째, 위에서 6번째 칸"_s;
+        QTest::newRow("cut by the left edge") << -195.0f << 2160.0f << u"베사린 부대: 지도 왼쪽 끝, 위에서 6번째 칸"_s;
+        QTest::newRow("cut by the top edge") << 1680.0f << -195.0f << u"베사린 부대: 지도 위쪽 끝, 왼쪽에서 5번째 칸"_s;
+        QTest::newRow("cut by both") << -195.0f << -195.0f << u"베사린 부대: 지도 왼쪽 위 끝"_s;
+        QTest::newRow("far beyond a float's steps") << -3.0e38f << 2160.0f
+                                                    << u"베사린 부대: 지도 밖, 왼쪽으로 "_s +
+                                                           QString::number(std::floor(double(3.0e38f) / 375) + 1, 'f', 0) + u"칸"_s;
     }
     void unitPlaceOffTheMap()
     {
@@ -211,16 +223,44 @@ private Q_SLOTS:
     {
         PictureFolder folder;
         QVERIFY(Program::start());
-        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[0].LineText));
-        Game::click(Game::briefing()->Command1);
-        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[1].LineText));
+        // The portrait window says its line as it comes to the front; the first comes with what
+        // the mission is and how that window closes, the last, shown with the panel, is announced.
+        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), u"미션1:이벨라로 부터의 탈출. 초상화 창은 Enter 키로 닫습니다."_s);
+        for (int row = 1; row < LastRow; ++row)
+            Game::click(Game::briefing()->Command1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Game::portrait())->text(QAccessible::Description),
+                 QString::fromUtf16(DialogueScript[LastRow - 1].LineText));
         Game::briefing()->Text1->setPlainText(u"입력한 글"_s);
-        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[1].LineText));
-        Game::showRemainingLines(2);
+        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), u"미션1:이벨라로 부터의 탈출. 초상화 창은 Enter 키로 닫습니다."_s);
+        Game::click(Game::briefing()->Command1);
+        QCOMPARE(Accessibility::lastAnnouncement(Game::portrait()), QString::fromUtf16(DialogueScript[LastRow].LineText));
 
+        // The panel, once it is in front, says the unit's state and the keys that say it again.
         Form3 *panel = Game::panel();
+        QTRY_COMPARE(Accessibility::lastAnnouncement(panel),
+                     u"베사린. 공격 100, 채력 400, 남은 이동 횟수 100, 왼쪽에서 5번째, 위에서 6번째 칸. "
+                     u"S 키: 부대 상태, M 키: 지도 설명"_s);
         Game::click(panel->Command3);
         QCOMPARE(Accessibility::lastAnnouncement(panel), u"남은 이동 횟수 99, 베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸"_s);
+        QTest::keyClick(panel->Command3, Qt::Key_S);
+        QCOMPARE(Accessibility::lastAnnouncement(panel), u"베사린. 공격 100, 채력 400, 남은 이동 횟수 99, 왼쪽에서 6번째, 위에서 6번째 칸"_s);
+        QTest::keyClick(panel->Command3, Qt::Key_M);
+        const QString map = Accessibility::lastAnnouncement(panel);
+        QVERIFY2(map.startsWith(u"지도는 가로 12칸, 세로 10칸입니다. 불타는 이벨라 도성"_s), qPrintable(map));
+        QVERIFY2(map.endsWith(u"이벨라 병사 1: 왼쪽에서 4번째, 위에서 8번째 칸. 이벨라 병사 2: 왼쪽에서 5번째, 위에서 8번째 칸. "
+                              u"이벨라 병사 3: 왼쪽에서 6번째, 위에서 8번째 칸. 이벨라 병사 4: 왼쪽에서 7번째, 위에서 8번째 칸. "
+                              u"베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸"_s),
+                 qPrintable(map));
+        // With a modifier held, or with the briefing window closed, the keys say what they can.
+        QTest::keyClick(panel->Command3, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Accessibility::lastAnnouncement(panel), map);
+        Game::pressCloseBox(Game::briefing());
+        QTest::keyClick(panel->Command3, Qt::Key_M);
+        QCOMPARE(Accessibility::lastAnnouncement(panel), u"브리핑 창이 닫혀 있어 지도를 알 수 없습니다"_s);
+        QVERIFY2(!Game::briefing(), "a key in the panel opened the briefing window again");
+        // The move makes the briefing window anew, the unit at its laid-out place.
+        Game::click(panel->Command2);
+        QCOMPARE(Accessibility::lastAnnouncement(panel), u"남은 이동 횟수 98, 베사린 부대: 왼쪽에서 4번째, 위에서 6번째 칸"_s);
         panel->MovesLeft = 0;
         Game::click(panel->Command3);
         QCOMPARE(Accessibility::lastAnnouncement(panel), u"남은 이동 횟수가 없어 움직이지 않습니다"_s);

@@ -155,14 +155,13 @@ def walk():
     if app is None:
         print('FAIL  no application named qelvo on the AT-SPI bus')
         return 1
-    pump(20, lambda: window(app, '오르베인의 초상화') is not None and find(app, 'text', '대사') is not None)
+    pump(20, lambda: window(app, '초상화') is not None and find(app, 'text', '대사') is not None)
 
-    briefing = window(app, '미션 브리핑: 미션1:이벨라로 부터의 탈출')
-    check(briefing is not None and briefing.getRoleName() == 'frame',
-          'the briefing window is a frame named for the mission')
-    portrait = window(app, '오르베인의 초상화')
-    check(portrait is not None and portrait.getRoleName() == 'frame',
-          'the portrait window is a frame named for the speaker')
+    # Short names, said on every return to a window; the speaker is named by the line.
+    briefing = window(app, '브리핑')
+    check(briefing is not None and briefing.getRoleName() == 'frame', 'the briefing window is a frame named 브리핑')
+    portrait = window(app, '초상화')
+    check(portrait is not None and portrait.getRoleName() == 'frame', 'the portrait window is a frame named 초상화')
     if briefing is None or portrait is None:
         return 1
     the_map = find(briefing, 'image', '지도')
@@ -175,7 +174,9 @@ def walk():
     check(find(portrait, 'image', '오르베인의 초상화') is not None, 'the portrait is an image named for the speaker')
     text = find(briefing, 'text', '대사')
     first = text.queryText().getText(0, -1)
-    check(notified(first) or pump(5, lambda: notified(first)), 'the first line was announced at start')
+    check(portrait.description == first, 'the portrait window holds its line, said as it comes to the front and again there')
+    check(pump(5, lambda: notified('미션1:이벨라로 부터의 탈출. 초상화 창은 Enter 키로 닫습니다.')),
+          'the mission and the Enter key were announced at start')
 
     # A reader that has walked the line leaves the caret at its end, past the next line's end.
     text.queryText().setCaretOffset(text.queryText().characterCount)
@@ -184,18 +185,30 @@ def walk():
     settle('Form1')
     line = text.queryText().getText(0, -1)
     check(line.startswith('베사린:'), 'the advance showed the second line')
-    check(pump(10, lambda: notified(line)), 'the second line, with its speaker, was announced')
-    check(window(app, '베사린의 초상화') is not None, 'the portrait window is named for the new speaker')
+    check(pump(10, lambda: any(kind == 'window:activate' and name == '초상화' for kind, _, name, _ in events)),
+          'the portrait window came to the front with the second line')
+    check(portrait.description == line, "the portrait window holds the new line, with its speaker")
+    check(not any(role == 'notification' for _, role, _, _ in events), 'the line was not announced a second time')
+    check(find(portrait, 'image', '베사린의 초상화') is not None, 'the portrait is named for the new speaker')
 
     for _ in range(9):
         press('Form1.Command1')
         settle('Form1')
+    last = text.queryText().getText(0, -1)
+    check(pump(10, lambda: notified(last)), 'the last line, which comes with the command panel, was announced')
     panel = None
     pump(10, lambda: window(app, '명령 창') is not None)
     panel = window(app, '명령 창')
     check(panel is not None and panel.getRoleName() == 'frame', 'the command panel is a frame named 명령 창')
     if panel is None:
         return 1
+    check(pump(10, lambda: notified('베사린. 공격 100, 채력 400, 남은 이동 횟수 100, 왼쪽에서 5번째, 위에서 6번째 칸. '
+                                    'S 키: 부대 상태, M 키: 지도 설명')),
+          "the panel, as it came to the front, announced the unit's state and the keys")
+    focus_at = next((i for i, e in enumerate(events) if e[0].startswith('focus:') and e[2] == '위로 이동'), None)
+    state_at = next((i for i, e in enumerate(events) if e[1] == 'notification' and e[2].startswith('베사린.')), None)
+    check(focus_at is not None and state_at is not None and focus_at < state_at,
+          'the state came after the focus went to the first button, so that the reader does not cut it off')
     attack = find(panel, 'label', '공격: 100')
     health = find(panel, 'label', '채력: 400')
     check(attack is not None and labelled_by(attack) == ['공격:'], 'the attack figure is read with its caption')
@@ -213,6 +226,17 @@ def walk():
           "a move announced the moves left and the unit's place in one")
     check(find(panel, 'label', '남은 이동 횟수: 99') is not None, 'the moves-left label reads 99')
     check(the_map.description == '베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸', "the unit's place moved one cell right")
+
+    events.clear()
+    subprocess.run(['xdotool', 'key', '--window', x_window('Form3'), 's'], check=True)
+    settle('Form3')
+    check(pump(10, lambda: notified('베사린. 공격 100, 채력 400, 남은 이동 횟수 99, 왼쪽에서 6번째, 위에서 6번째 칸')),
+          "S in the panel said the unit's state")
+    subprocess.run(['xdotool', 'key', '--window', x_window('Form3'), 'm'], check=True)
+    settle('Form3')
+    check(pump(10, lambda: any(role == 'notification' and name.startswith('지도는 가로 12칸') and
+                               name.endswith('베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸') for _, role, name, _ in events)),
+          'M in the panel described the map, the other units and the unit')
 
     events.clear()
     press('Form3.Command6')  # "대기"
