@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QThread>
+#if !QT_CONFIG(thread)
+#include <QtCore/private/qthread_p.h>
+#endif
 
 #include <utility>
 
@@ -20,7 +23,13 @@ QList<std::function<void()>> afterRunning;
 
 int loopLevel()
 {
+#if QT_CONFIG(thread)
     return QThread::currentThread()->loopLevel();
+#else
+    // A Qt without threads (the browser's) declares QThread::loopLevel() but leaves it out; its
+    // thread data keeps the same count.
+    return QThreadData::current()->loopLevel;
+#endif
 }
 
 } // namespace

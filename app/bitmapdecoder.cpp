@@ -49,7 +49,12 @@ class Bytes
 public:
     explicit Bytes(const QByteArray &bytes) : data(bytes) {}
     qint64 size() const { return data.size(); }
-    quint8 u8(qint64 at) const { return quint8(data[at]); }
+    // The callers have checked at against size(), so it fits the array's own index type.
+    quint8 u8(qint64 at) const
+    {
+        Q_ASSERT(at >= 0 && at < size());
+        return quint8(data[qsizetype(at)]);
+    }
     quint16 u16(qint64 at) const { return quint16(u8(at) | u8(at + 1) << 8); }
     quint32 u32(qint64 at) const { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; }
 

@@ -18,7 +18,22 @@
 #include <QPointer>
 #include <QTranslator>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace Program {
+
+#ifdef Q_OS_WASM
+// In the browser the program does not end with main(), which has long returned by then: the
+// page is told, so that it can say so and offer a new start.
+EM_JS(void, tellThePage, (int exitCode), {
+    if (typeof qelvoEnded === 'function')
+        qelvoEnded(exitCode);
+});
+#else
+void tellThePage(int) {}
+#endif
 
 namespace {
 bool looping = false;
@@ -87,7 +102,7 @@ bool start()
         QWidget *briefing = registry.window(WindowKind::Form1);
         if (briefing && !briefing->isVisible()) {
             briefing->setAttribute(Qt::WA_ShowWithoutActivating);
-            briefing->show();
+            WindowRegistry::showInPlace(briefing);
             briefing->lower();
         }
     });
@@ -96,18 +111,25 @@ bool start()
 
 void quit(int exitCode)
 {
-    if (looping)
+    if (looping) {
         QCoreApplication::exit(exitCode);
+        tellThePage(exitCode);
+    }
 }
 
 int run()
 {
     configure();
-    if (!start())
+    if (!start()) {
+        tellThePage(1);
         return 1;
-    if (!WindowRegistry::instance().anyOpen())
+    }
+    if (!WindowRegistry::instance().anyOpen()) {
+        tellThePage(0);
         return 0;
+    }
     looping = true;
+    // In the browser this hands the program to the page's own event loop and never returns.
     const int exitCode = QApplication::exec();
     looping = false;
     return exitCode;

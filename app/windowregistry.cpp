@@ -5,10 +5,13 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
 
+#ifndef Q_OS_WASM
 namespace {
 
 // How long a handler waits for a window it has just shown to appear on screen.
@@ -33,6 +36,7 @@ private:
 };
 
 } // namespace
+#endif
 
 WindowRegistry &WindowRegistry::instance()
 {
@@ -70,10 +74,18 @@ void WindowRegistry::endLoad(WindowKind kind, QWidget *window)
         e.state = State::Open;
 }
 
+void WindowRegistry::showInPlace(QWidget *window)
+{
+    if (!window->isVisible() && QGuiApplication::styleHints()->showIsFullScreen())
+        window->showNormal();
+    else
+        window->show();
+}
+
 void WindowRegistry::showWindow(QWidget *window)
 {
     const bool wasVisible = window->isVisible();
-    window->show();
+    showInPlace(window);
     window->raise();
     window->activateWindow();
     if (!wasVisible)
@@ -83,8 +95,12 @@ void WindowRegistry::showWindow(QWidget *window)
 // Qt activates a window that is not mapped yet only once it is mapped. A handler that shows
 // one window and then another would otherwise see the first one's late activation land last
 // and take the focus from the second.
-void WindowRegistry::waitUntilExposed(QWidget *window)
+//
+// In the browser a window is active as soon as it is shown, and a wait there could not nest in
+// a modal box's (the page's event loop lets a program suspend only once): none is made.
+void WindowRegistry::waitUntilExposed([[maybe_unused]] QWidget *window)
 {
+#ifndef Q_OS_WASM
     QWindow *handle = window->windowHandle();
     if (!handle || handle->isExposed())
         return;
@@ -94,6 +110,7 @@ void WindowRegistry::waitUntilExposed(QWidget *window)
     ExposureWatcher watcher(handle, &loop);
     QTimer::singleShot(ExposureTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+#endif
 }
 
 void WindowRegistry::close(QWidget *window)

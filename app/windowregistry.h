@@ -47,6 +47,10 @@ public:
     QWidget *window(WindowKind kind) const { return entry(kind).window; }
     bool anyOpen() const;
 
+    // Makes a window visible at the place it was given, also where the platform would show a
+    // window full screen by itself (the browser), without fronting or activating it.
+    static void showInPlace(QWidget *window);
+
     // Called once the last window has closed.
     void setAllClosedHandler(std::function<void()> handler) { allClosed = std::move(handler); }
 
