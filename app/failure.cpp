@@ -13,6 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 bool failed = false;
+QString reported;
 }
 
 RuntimeFailure::RuntimeFailure(QString what, QString subject)
@@ -34,10 +35,9 @@ void report(const QString &message)
     if (failed)
         return;
     failed = true;
+    reported = u"실행 중 오류가 발생하여 프로그램을 끝냅니다.\n\n%1"_s.arg(message);
 
-    QMessageBox box(QMessageBox::Critical, Program::Name,
-                    u"실행 중 오류가 발생하여 프로그램을 끝냅니다.\n\n%1"_s.arg(message),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, Program::Name, reported, QMessageBox::Ok);
     box.setObjectName(u"FailureReport"_s);
     box.button(QMessageBox::Ok)->setText(u"확인"_s);
     box.exec();
@@ -51,9 +51,15 @@ bool hasFailed()
     return failed;
 }
 
+QString reportedMessage()
+{
+    return failed ? reported : QString();
+}
+
 void reset()
 {
     failed = false;
+    reported.clear();
 }
 
 QString outOfMemoryMessage()

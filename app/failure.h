@@ -41,6 +41,8 @@ void report(const QString &message);
 
 // True once a failure has been reported in this run of the program.
 bool hasFailed();
+// What the report said; empty while nothing has failed.
+QString reportedMessage();
 
 // Forgets an earlier failure; a new run of the program starts with none.
 void reset();

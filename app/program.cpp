@@ -19,18 +19,27 @@
 #include <QTranslator>
 
 #ifdef Q_OS_WASM
+#include <QTimer>
 #include <emscripten.h>
+
+#include <utility>
 #endif
 
 namespace Program {
 
 #ifdef Q_OS_WASM
 // In the browser the program does not end with main(), which has long returned by then: the
-// page is told, so that it can say so and offer a new start.
-EM_JS(void, tellThePage, (int exitCode), {
+// page is told, with what a failure's report said, so that it can say so and offer a new start.
+EM_JS(void, tellThePageJs, (int exitCode, const ushort *report), {
     if (typeof qelvoEnded === 'function')
-        qelvoEnded(exitCode);
+        qelvoEnded(exitCode, UTF16ToString(report));
 });
+void tellThePage(int exitCode)
+{
+    static bool told = false;
+    if (!std::exchange(told, true))
+        tellThePageJs(exitCode, Failure::reportedMessage().utf16());
+}
 #else
 void tellThePage(int) {}
 #endif
@@ -120,19 +129,28 @@ void quit(int exitCode)
 int run()
 {
     configure();
-    if (!start()) {
-        tellThePage(1);
-        return 1;
-    }
-    if (!WindowRegistry::instance().anyOpen()) {
-        tellThePage(0);
-        return 0;
-    }
+#ifdef Q_OS_WASM
+    // In the browser exec() hands the program to the page's own event loop and never returns,
+    // and only code run from that loop may wait in a modal box (a report at start): the game
+    // starts from it.
     looping = true;
-    // In the browser this hands the program to the page's own event loop and never returns.
+    QTimer::singleShot(0, [] {
+        if (!start())
+            tellThePage(1);
+        else if (!WindowRegistry::instance().anyOpen())
+            tellThePage(0);
+    });
+    return QApplication::exec();
+#else
+    if (!start())
+        return 1;
+    if (!WindowRegistry::instance().anyOpen())
+        return 0;
+    looping = true;
     const int exitCode = QApplication::exec();
     looping = false;
     return exitCode;
+#endif
 }
 
 } // namespace Program

@@ -76,8 +76,9 @@ void WindowRegistry::endLoad(WindowKind kind, QWidget *window)
 
 void WindowRegistry::showInPlace(QWidget *window)
 {
-    if (!window->isVisible() && QGuiApplication::styleHints()->showIsFullScreen())
-        window->showNormal();
+    // There show() would make the window full screen, even one already visible.
+    if (QGuiApplication::styleHints()->showIsFullScreen())
+        window->setVisible(true);
     else
         window->show();
 }

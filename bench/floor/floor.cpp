@@ -12,6 +12,8 @@
 #include "expectedlayout.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -28,6 +30,16 @@
 #include <string_view>
 
 namespace {
+
+// The browser would show a top-level window full screen.
+void showWindow(QWidget &window)
+{
+#ifdef Q_OS_WASM
+    window.setVisible(true);
+#else
+    window.show();
+#endif
+}
 
 QPixmap load(const QString &path)
 {
@@ -109,9 +121,13 @@ int main(int argc, char *argv[])
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     QLocale::setDefault(korean);
     QTranslator qtTexts;
-    if (qtTexts.load(korean, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qtTexts.load(korean, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/translations")) ||
+        qtTexts.load(korean, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    // Where the system has no Korean face (the browser), the program carries one.
+    if (QFile::exists(QStringLiteral(":/fonts/NanumBarunGothic.ttf")))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NanumBarunGothic.ttf"));
     QFont font;
     font.setFamilies({QStringLiteral("NanumBarunGothic"), QStringLiteral("NanumGothic")});
     font.setPointSize(9);
@@ -150,7 +166,7 @@ int main(int argc, char *argv[])
 
     const auto show = [&](int row) {
         const ScriptRow &line = DialogueScript[std::size_t(row)];
-        portrait.show();
+        showWindow(portrait);
         portrait.raise();
         portrait.activateWindow();
         face->setPixmap(load(portraitOf(row)));
@@ -173,13 +189,13 @@ int main(int argc, char *argv[])
             panel = std::make_unique<Panel>();
             QObject::connect(panel->right, &QPushButton::clicked, [&] { step(sprite->width()); });
             QObject::connect(panel->left, &QPushButton::clicked, [&] { step(-sprite->width()); });
-            panel->window.show();
+            showWindow(panel->window);
             panel->window.raise();
             panel->window.activateWindow();
         }
     });
 
-    briefing.show();
+    showWindow(briefing);
     show(0);
     return application.exec();
 }

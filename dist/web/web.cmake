@@ -10,6 +10,11 @@
 # pictures with the file system's functions.
 target_link_options(qelvo PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536" -Os)
 set_target_properties(qelvo PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS FS)
+# A failure is thrown from where it happens to the handler that reports it; Qt for the browser
+# leaves exceptions uncatchable unless asked. Given with the libraries, the option comes after Qt's.
+target_compile_options(qelvo_core PRIVATE -fexceptions)
+target_compile_options(qelvo PRIVATE -fexceptions)
+target_link_libraries(qelvo PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 # Qt without threads keeps the depth of its event loops only in its private thread data.
 target_link_libraries(qelvo_core PRIVATE Qt6::CorePrivate)
 
@@ -21,12 +26,30 @@ foreach(picture IN LISTS picture_files)
 endforeach()
 string(REGEX REPLACE ", $" "" QELVO_PICTURES "${QELVO_PICTURES}")
 
-set(site ${PROJECT_BINARY_DIR}/site)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html.in ${site}/index.html @ONLY)
-add_custom_command(TARGET qelvo POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/picture
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:qelvo>/qelvo.js $<TARGET_FILE_DIR:qelvo>/qelvo.wasm
-        ${site}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/app/qelvo.ico ${site}/favicon.ico
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/picture ${site}/picture
-    VERBATIM)
+# The page and the program's files in the folder site, for program target in that folder.
+function(qelvo_web_site target site)
+    set(QELVO_WEB_PROGRAM ${target})
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html.in ${site}/index.html @ONLY)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/picture
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:${target}>/${target}.js
+            $<TARGET_FILE_DIR:${target}>/${target}.wasm ${site}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/app/qelvo.ico ${site}/favicon.ico
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/picture ${site}/picture
+        VERBATIM)
+endfunction()
+qelvo_web_site(qelvo ${PROJECT_BINARY_DIR}/site)
+
+# The benchmark's floor program in a page of its own, linked the same way, as the yardstick of
+# what a user downloads and how soon the windows are painted.
+option(QELVO_WEB_FLOOR "Build the benchmark's floor program for the browser too" OFF)
+if(QELVO_WEB_FLOOR)
+    include(${PROJECT_SOURCE_DIR}/tests/shared.cmake)
+    qt_add_executable(floor ${PROJECT_SOURCE_DIR}/bench/floor/floor.cpp ${PROJECT_SOURCE_DIR}/briefing/dialoguescript.cpp)
+    target_include_directories(floor PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(floor PRIVATE Qt6::Widgets qelvo_expected_layout)
+    qt_add_resources(floor "floor_carried" PREFIX "/" FILES ${QELVO_FACE_FILE} ${QELVO_QT_KOREAN_FILE})
+    target_link_options(floor PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536" -Os)
+    set_target_properties(floor PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS FS)
+    qelvo_web_site(floor ${PROJECT_BINARY_DIR}/floor-site)
+endif()

@@ -13,6 +13,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from layout import centre_of  # noqa: E402
+
 failures = []
 events = []
 
@@ -82,26 +85,6 @@ def labelled_by(node):
         if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
             names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
     return names
-
-
-def centre_of(name):
-    """The middle of a control ("Form1.Command1") within its window, from tests/layout.txt."""
-    scale, places, borders = 1, {}, {}
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'layout.txt')) as layout:
-        for words in (line.split() for line in layout):
-            if words and words[0] == 'scale':
-                scale = int(words[1])
-            elif words and words[0] == 'place':
-                places[words[1]] = [int(n) for n in words[2:6]]
-            elif words and words[0] == 'border':
-                borders[words[1]] = int(words[2])
-    left, top, width, height = (n // scale for n in places[name])
-    parts = name.split('.')
-    for end in range(2, len(parts)):
-        container = '.'.join(parts[:end])
-        left += places[container][0] // scale + borders.get(container, 0)
-        top += places[container][1] // scale + borders.get(container, 0)
-    return left + width // 2, top + height // 2
 
 
 def x_window(x_window_title):

@@ -1,0 +1,62 @@
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+"""The browser build against the floor program built the same way (tools/web --floor): what a
+user downloads, compressed as a web server would send it, and the time from navigation to both
+windows painted, in a fresh headless Chromium each time, served from 127.0.0.1. Both are measured
+in one run, taking turns.
+
+usage: web.py GAME-SITE FLOOR-SITE [RUNS]"""
+
+import gzip
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
+import check  # noqa: E402
+
+
+def download_size(site):
+    """The page, its program and the pictures, each gzipped at the strongest level."""
+    total = 0
+    for folder, _, files in os.walk(site):
+        for name in files:
+            with open(os.path.join(folder, name), 'rb') as f:
+                total += len(gzip.compress(f.read(), 9, mtime=0))
+    return total
+
+
+def time_to_paint(site):
+    server, address = check.serve(site)
+    driver = check.browser()
+    try:
+        page = check.Page(driver, address)
+        background = check.picture(os.path.join(site, 'picture'), 'back1.bmp')
+        if not page.wait(lambda: check.map_matches(page.shot(), background, (200, 10, 80, 40))
+                         and check.portrait_shown(page, page.shot(), background), 60):
+            raise RuntimeError('%s: the windows were not painted' % site)
+        return driver.execute_script("return performance.now()") / 1000.0
+    finally:
+        driver.quit()
+        server.shutdown()
+
+
+def main():
+    game, floor = sys.argv[1:3]
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+    times = {game: [], floor: []}
+    for _ in range(runs):
+        for site in (floor, game):
+            times[site].append(time_to_paint(site))
+    sizes = {site: download_size(site) for site in (game, floor)}
+    for name, site in (('game', game), ('floor', floor)):
+        print('%-5s  download %7.0f KiB gzipped   painted %.3f s after navigation (median of %d: %s)' % (
+            name, sizes[site] / 1024, statistics.median(times[site]), runs,
+            ', '.join('%.3f' % t for t in times[site])))
+    print('ratio  download %.3f   painted %.3f' % (
+        sizes[game] / sizes[floor], statistics.median(times[game]) / statistics.median(times[floor])))
+
+
+if __name__ == '__main__':
+    main()

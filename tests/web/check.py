@@ -1,0 +1,270 @@
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+"""The game for the browser, played in a real one: the site that tools/web builds, served from
+127.0.0.1, in headless Chromium driven with real mouse and key events at page coordinates. What
+the page shows is read from its pixels and compared with the game's own pictures at the places
+tests/layout.txt gives.
+
+usage: check.py SITE-FOLDER
+Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil."""
+
+import functools
+import http.server
+import io
+import os
+import shutil
+import sys
+import tempfile
+import threading
+import time
+
+from PIL import Image, ImageChops
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from layout import in_window, on_screen  # noqa: E402
+
+# Qt draws each window's frame in the page: its close box stands this far from the client area's
+# top right corner.
+CLOSE_BOX_FROM_TOP_RIGHT = (-11, -14)
+# How long anything may take to show: the first start compiles the program.
+PATIENCE = 60
+
+failures = []
+
+
+def check(condition, what):
+    print(('ok    ' if condition else 'FAIL  ') + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, 'http://127.0.0.1:%d/' % server.server_address[1]
+
+
+def browser():
+    options = Options()
+    for argument in ('--headless=new', '--no-sandbox', '--enable-unsafe-swiftshader', '--window-size=1024,768',
+                     '--disable-gpu-driver-bug-workarounds', '--force-device-scale-factor=1', '--lang=ko'):
+        options.add_argument(argument)
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+class Page:
+    def __init__(self, driver, address):
+        self.driver = driver
+        self.started = time.monotonic()
+        driver.get(address)
+
+    def shot(self):
+        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert('RGB')
+
+    def wait(self, condition, seconds=PATIENCE):
+        """Re-checks the condition on fresh state until it holds or the time is up."""
+        deadline = time.monotonic() + seconds
+        while True:
+            if condition():
+                return True
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.1)
+
+    def click(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
+
+    def press_control(self, name):
+        left, top, width, height = on_screen(name)
+        self.click(left + width // 2, top + height // 2)
+
+    def press_close_box(self, window):
+        left, top, width, _ = on_screen(window)
+        self.click(left + width + CLOSE_BOX_FROM_TOP_RIGHT[0], top + CLOSE_BOX_FROM_TOP_RIGHT[1])
+
+    def key(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def text(self, element):
+        return self.driver.execute_script("const e = document.getElementById(arguments[0]);"
+                                          "return e.hidden || e.closest('[hidden]') ? '' : e.textContent;", element)
+
+    def errors(self):
+        return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
+
+
+def picture(folder, name):
+    return Image.open(os.path.join(folder, name)).convert('RGB')
+
+
+def region(image, left, top, width, height):
+    return image.crop((left, top, left + width, top + height))
+
+
+def same(a, b, tolerance=2):
+    """Whether two images match, pixel for pixel, within a small tolerance per channel (the page
+    is drawn through WebGL)."""
+    if a.size != b.size:
+        return False
+    low, high = ImageChops.difference(a, b).convert('L').getextrema()
+    return high <= tolerance
+
+
+def map_area():
+    left, top, _, _ = on_screen('Form1.Picture2.Image1')
+    return left, top
+
+
+def map_matches(shot, background, box):
+    """Whether the part box (left, top, width, height) of the map shows the map picture itself."""
+    left, top = map_area()
+    x, y, w, h = box
+    return same(region(shot, left + x, top + y, w, h), region(background, x, y, w, h))
+
+
+def portrait_shown(page, shot, background):
+    """Whether the portrait window stands in front of the map where it belongs."""
+    left, top, width, height = on_screen('Form2')
+    map_left, map_top = map_area()
+    box = (left - map_left + 4, top - map_top + height - 6, 6, 4)
+    return not map_matches(shot, background, box)
+
+
+def sprite_at(shot, background, sprite_place):
+    """The unit's sprite drawn at a place on the map: its opaque pixels differ from the map there."""
+    x, y = sprite_place
+    left, top = map_area()
+    return not same(region(shot, left + x, top + y, 25, 25), region(background, x, y, 25, 25), 40)
+
+
+def play(site):
+    folder = tempfile.mkdtemp(prefix='qelvo-web-')
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    server, address = serve(folder)
+    driver = browser()
+    try:
+        page = Page(driver, address)
+        background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
+        map_left, map_top = map_area()
+        # A part of the map that no sprite and no window covers.
+        clear = (200, 10, 80, 40)
+        check(page.wait(lambda: page.text('notice') == '' and map_matches(page.shot(), background, clear)),
+              'the page shows the map of the briefing window at its place')
+        painted = time.monotonic() - page.started
+        print('      both windows painted %.2f s after navigation' % painted)
+        shot = page.shot()
+        check(portrait_shown(page, shot, background), 'the portrait window stands in front of the map')
+        unit = in_window('Form1.Picture2.Image6')[:2]
+        unit = (unit[0] - in_window('Form1.Picture2.Image1')[0], unit[1] - in_window('Form1.Picture2.Image1')[1])
+        check(sprite_at(shot, background, unit), "the unit's sprite stands at its place")
+
+        page.key(Keys.ENTER)
+        check(page.wait(lambda: not portrait_shown(page, page.shot(), background), 10), 'Enter closed the portrait window')
+        page.press_control('Form1.Command1')
+        check(page.wait(lambda: portrait_shown(page, page.shot(), background), 10), '"다음.." brought the portrait back')
+
+        for _ in range(9):
+            page.press_control('Form1.Command1')
+        panel_left, panel_top, panel_width, panel_height = on_screen('Form3')
+        empty = region(picture(os.path.join(folder, 'picture'), 'back1.bmp'), 0, 0, 1, 1)
+        check(page.wait(lambda: region(page.shot(), panel_left + 2, panel_top + panel_height - 4, 1, 1).getpixel((0, 0))
+                        != (51, 51, 51), 10), 'ten advances opened the command panel')
+        del empty
+
+        before = page.shot()
+        page.press_control('Form3.Command3')  # "▷"
+        moved = (unit[0] + 25, unit[1])
+        check(page.wait(lambda: sprite_at(page.shot(), background, moved)
+                        and map_matches(page.shot(), background, (unit[0], unit[1], 25, 25)), 10),
+              'a move took the sprite 25 pixels to the right')
+        after = page.shot()
+        check(same(region(before, map_left + unit[0], map_top + unit[1], 25, 25),
+                   region(after, map_left + moved[0], map_top + moved[1], 25, 25), 2),
+              'the sprite looks the same at its new place')
+
+        # The wait's box is modal: a move pressed while it is up does nothing; Yes ends the turn.
+        page.press_control('Form3.Command6')  # "대기"
+        box_up = page.wait(lambda: not same(region(page.shot(), 0, 0, 1024, 600), region(after, 0, 0, 1024, 600), 0), 10)
+        check(box_up, 'the wait asked')
+        asked = page.shot()
+        page.press_control('Form3.Command3')
+        page.key(Keys.ENTER)
+        check(page.wait(lambda: not same(page.shot(), asked, 0), 10), 'Enter answered the box')
+        check(sprite_at(page.shot(), background, moved) and not sprite_at(page.shot(), background, (moved[0] + 25, moved[1])),
+              'the move pressed while the box was up did nothing')
+        page.press_control('Form3.Command3')
+        # Something that shows, pressed after the move, so that the move has been handled when it does.
+        page.press_control('Form3.Command6')
+        check(page.wait(lambda: same(page.shot(), asked, 2), 10), 'the wait asked again')
+        page.key(Keys.ESCAPE)
+        check(page.wait(lambda: not same(page.shot(), asked, 0), 10), 'Escape answered No')
+        check(sprite_at(page.shot(), background, moved) and not sprite_at(page.shot(), background, (moved[0] + 25, moved[1])),
+              'after Yes the turn was over: a move did nothing')
+
+        # Every window closed by its close box: the program ends, and the page says so.
+        for window in ('Form3', 'Form2', 'Form1'):
+            page.press_close_box(window)
+            time.sleep(0.3)
+        check(page.wait(lambda: page.text('message') == '게임이 끝났습니다.', 10),
+              'closing every window ended the game, and the page said so')
+        check(page.text('again') == '다시 시작', 'the page offers to start again')
+        page.driver.find_element('id', 'again').click()
+        check(page.wait(lambda: page.text('notice') == '' and map_matches(page.shot(), background, clear)),
+              'starting again showed the briefing anew')
+        errors = page.errors()
+        check(not errors, 'no errors on the console: %s' % errors)
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(folder)
+    return painted
+
+
+def missing_picture(site):
+    folder = tempfile.mkdtemp(prefix='qelvo-web-')
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    os.remove(os.path.join(folder, 'picture', 'back1.bmp'))
+    server, address = serve(folder)
+    driver = browser()
+    try:
+        page = Page(driver, address)
+        # The report is a modal box of the program's; Enter is its only button.
+        time.sleep(1)
+        shown = page.wait(lambda: page.text('notice') == '' and page.shot().getpixel((512, 300)) != (51, 51, 51))
+        check(shown, 'the program started without back1.bmp and showed its report')
+        page.key(Keys.ENTER)
+        check(page.wait(lambda: page.text('message') == '오류가 있어 게임을 끝냈습니다.', 10),
+              'after the report the page said the game ended with an error')
+        report = page.text('detail')
+        check('실행 중 오류가 발생하여 프로그램을 끝냅니다.' in report and 'picture\\back1.bmp' in report,
+              'the page shows what the report said: %r' % report)
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(folder)
+
+
+def main():
+    site = sys.argv[1]
+    play(site)
+    missing_picture(site)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
