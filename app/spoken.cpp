@@ -196,9 +196,4 @@ QString waiting()
     return u"대기 중이라 움직이지 않습니다"_s;
 }
 
-QString turnEnded()
-{
-    return u"이번 턴을 마쳤습니다"_s;
-}
-
 } // namespace Spoken

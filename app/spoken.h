@@ -69,6 +69,5 @@ QString mapClosed();
 QString moved(int movesLeft, const QString &unitPlace);
 QString noMovesLeft();
 QString waiting();
-QString turnEnded();
 
 } // namespace Spoken

@@ -94,12 +94,11 @@ void Form3::describeForScreenReaders()
             Accessibility::nameChanged(Label2);
         });
     }
-    // After the handler: a confirmed wait ends the turn.
+    // After the handler: a confirmed wait ends the turn. The panel, which comes back to the front
+    // as the box closes, says so as its description then, and whenever it is reached again.
     connect(Command6, &QPushButton::clicked, this, [this] {
-        if (WaitAnswer == MessageBox::Yes) {
-            Accessibility::announce(this, Spoken::turnEnded());
+        if (WaitAnswer == MessageBox::Yes)
             Accessibility::descriptionChanged(this);
-        }
     });
 }
 

@@ -269,7 +269,6 @@ private Q_SLOTS:
             Game::click(panel->Command6);
             QVERIFY(box.answered);
         }
-        QCOMPARE(Accessibility::lastAnnouncement(panel), u"이번 턴을 마쳤습니다"_s);
         QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description), u"이번 턴은 끝났습니다"_s);
         Game::click(panel->Command1);
         QCOMPARE(Accessibility::lastAnnouncement(panel), u"대기 중이라 움직이지 않습니다"_s);

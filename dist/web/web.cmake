@@ -39,6 +39,8 @@ function(qelvo_web_site target site)
         VERBATIM)
 endfunction()
 qelvo_web_site(qelvo ${PROJECT_BINARY_DIR}/site)
+# What tools/web names the folder's archive.
+file(WRITE ${PROJECT_BINARY_DIR}/web-archive-name "qelvo-${QELVO_VERSION_TEXT}-web")
 
 # The benchmark's floor program in a page of its own, linked the same way, as the yardstick of
 # what a user downloads and how soon the windows are painted.

@@ -227,8 +227,11 @@ def walk():
                                     capture_output=True).returncode == 0)
     subprocess.run(['xdotool', 'windowfocus', '--sync', x_window('대기'), 'key', 'Return'], check=True)
     settle('Form3')
-    check(pump(10, lambda: notified('이번 턴을 마쳤습니다')), 'a confirmed wait announced that the turn has ended')
-    check(panel.description == '이번 턴은 끝났습니다', 'the panel says, when reached again, that the turn has ended')
+    # Said once: by the panel, which the closing box brings back to the front.
+    check(pump(10, lambda: any(kind == 'window:activate' and name == '명령 창' for kind, _, name, _ in events)),
+          'the panel came back to the front after the wait')
+    check(panel.description == '이번 턴은 끝났습니다', 'the panel says, then and when reached again, that the turn has ended')
+    check(not any(role == 'notification' for _, role, _, _ in events), 'nothing else said it a second time')
     return 1 if failures else 0
 
 
