@@ -56,10 +56,10 @@ def serve(folder):
     return server, 'http://127.0.0.1:%d/' % server.server_address[1]
 
 
-def browser():
+def browser(*more):
     options = Options()
     for argument in ('--headless=new', '--no-sandbox', '--enable-unsafe-swiftshader', '--window-size=1024,768',
-                     '--disable-gpu-driver-bug-workarounds', '--force-device-scale-factor=1', '--lang=ko'):
+                     '--disable-gpu-driver-bug-workarounds', '--force-device-scale-factor=1', '--lang=ko') + more:
         options.add_argument(argument)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
@@ -180,11 +180,13 @@ def play(site):
 
         for _ in range(9):
             page.press_control('Form1.Command1')
-        panel_left, panel_top, panel_width, panel_height = on_screen('Form3')
-        empty = region(picture(os.path.join(folder, 'picture'), 'back1.bmp'), 0, 0, 1, 1)
-        check(page.wait(lambda: region(page.shot(), panel_left + 2, panel_top + panel_height - 4, 1, 1).getpixel((0, 0))
-                        != (51, 51, 51), 10), 'ten advances opened the command panel')
-        del empty
+        # The panel's client area has the colour of every window's, where the page showed its
+        # own background before.
+        panel_left, panel_top, _, panel_height = on_screen('Form3')
+        window_colour = shot.getpixel(on_screen('Form1')[:2])
+        check(shot.getpixel((panel_left + 2, panel_top + panel_height - 4)) != window_colour
+              and page.wait(lambda: page.shot().getpixel((panel_left + 2, panel_top + panel_height - 4)) == window_colour, 10),
+              'ten advances opened the command panel')
 
         before = page.shot()
         page.press_control('Form3.Command3')  # "▷"
@@ -259,10 +261,27 @@ def missing_picture(site):
         shutil.rmtree(folder)
 
 
+def without_webassembly(site):
+    server, address = serve(site)
+    driver = browser()
+    try:
+        # A browser without WebAssembly, as far as the page can tell.
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': 'delete globalThis.WebAssembly;'})
+        page = Page(driver, address)
+        check(page.wait(lambda: page.text('message').startswith('이 브라우저는 WebAssembly를 지원하지 않아'), 10),
+              'a browser without WebAssembly is told so in Korean: %r' % page.text('message'))
+        check(driver.execute_script('return document.documentElement.lang') == 'ko' and 'qelvo' in driver.title,
+              'the page is Korean and has a title: %r' % driver.title)
+    finally:
+        driver.quit()
+        server.shutdown()
+
+
 def main():
     site = sys.argv[1]
     play(site)
     missing_picture(site)
+    without_webassembly(site)
     return 1 if failures else 0
 
 
