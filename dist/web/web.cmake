@@ -8,7 +8,8 @@
 # A modal box runs an event loop of its own inside the handler that raised it: in the browser
 # the program's stack is put aside (asyncify) while the page goes on. The page writes the
 # pictures with the file system's functions.
-target_link_options(qelvo PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536" -Os)
+set(qelvo_web_link_options "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536" -Os)
+target_link_options(qelvo PRIVATE ${qelvo_web_link_options})
 set_target_properties(qelvo PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS FS)
 # A failure is thrown from where it happens to the handler that reports it; Qt for the browser
 # leaves exceptions uncatchable unless asked. Given with the libraries, the option comes after Qt's.
@@ -51,7 +52,7 @@ if(QELVO_WEB_FLOOR)
     target_include_directories(floor PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(floor PRIVATE Qt6::Widgets qelvo_expected_layout)
     qt_add_resources(floor "floor_carried" PREFIX "/" FILES ${QELVO_FACE_FILE} ${QELVO_QT_KOREAN_FILE})
-    target_link_options(floor PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536" -Os)
+    target_link_options(floor PRIVATE ${qelvo_web_link_options})
     set_target_properties(floor PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS FS)
     qelvo_web_site(floor ${PROJECT_BINARY_DIR}/floor-site)
 endif()
