@@ -45,6 +45,8 @@ public:
     State state(WindowKind kind) const { return entry(kind).state; }
     // The window of an entry that is not closed, without creating one.
     QWidget *window(WindowKind kind) const { return entry(kind).window; }
+    template <class W>
+    W *window() const { return static_cast<W *>(window(W::Kind)); }
     bool anyOpen() const;
 
     // Makes a window visible at the place it was given, also where the platform would show a

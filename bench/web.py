@@ -33,8 +33,11 @@ def time_to_paint(site):
     try:
         page = check.Page(driver, address)
         background = check.picture(os.path.join(site, 'picture'), 'back1.bmp')
-        if not page.wait(lambda: check.map_matches(page.shot(), background, (200, 10, 80, 40))
-                         and check.portrait_shown(page, page.shot(), background), 60):
+        def painted():
+            shot = page.shot()
+            return check.briefing_shown(shot, background) and check.portrait_shown(shot, background)
+
+        if not page.wait(painted, 60):
             raise RuntimeError('%s: the windows were not painted' % site)
         return driver.execute_script("return performance.now()") / 1000.0
     finally:

@@ -29,8 +29,7 @@ Form2::Form2()
     // The line the window comes to the front with: a screen reader says it as the window's
     // description then, and again when asked where the user is (the window has the focus).
     Accessibility::describe(this, {QAccessible::Window, [] { return Spoken::portraitWindow(); }, [] {
-                                       const auto *briefing = static_cast<Form1 *>(
-                                           WindowRegistry::instance().window(WindowKind::Form1));
+                                       const Form1 *briefing = WindowRegistry::instance().window<Form1>();
                                        return briefing ? briefing->currentLine() : QString();
                                    },
                                    {}});

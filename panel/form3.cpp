@@ -134,7 +134,7 @@ QString Form3::stateSpoken(bool opening) const
 
 QString Form3::mapSpoken() const
 {
-    const auto *map = static_cast<Form1 *>(WindowRegistry::instance().window(WindowKind::Form1));
+    const Form1 *map = WindowRegistry::instance().window<Form1>();
     return map ? map->mapOverview() : Spoken::mapClosed();
 }
 
@@ -142,7 +142,7 @@ QString Form3::mapSpoken() const
 // as a place alone.
 QString Form3::unitPlace(bool named) const
 {
-    const auto *map = static_cast<Form1 *>(WindowRegistry::instance().window(WindowKind::Form1));
+    const Form1 *map = WindowRegistry::instance().window<Form1>();
     if (!map)
         return Spoken::mapClosed();
     return named ? map->unitPlace() : Spoken::place(map->unitCell());

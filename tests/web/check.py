@@ -137,12 +137,26 @@ def map_matches(shot, background, box):
     return same(region(shot, left + x, top + y, w, h), region(background, x, y, w, h))
 
 
-def portrait_shown(page, shot, background):
+def portrait_shown(shot, background):
     """Whether the portrait window stands in front of the map where it belongs."""
     left, top, width, height = on_screen('Form2')
     map_left, map_top = map_area()
     box = (left - map_left + 4, top - map_top + height - 6, 6, 4)
     return not map_matches(shot, background, box)
+
+
+# A part of the map that no sprite and no window covers.
+CLEAR_PART_OF_MAP = (200, 10, 80, 40)
+
+
+def briefing_shown(shot, background):
+    """Whether the briefing window shows its map at its place."""
+    return map_matches(shot, background, CLEAR_PART_OF_MAP)
+
+
+def only_at(shot, background, sprite_place, elsewhere):
+    """Whether the unit's sprite stands at one place and not at another."""
+    return sprite_at(shot, background, sprite_place) and not sprite_at(shot, background, elsewhere)
 
 
 def sprite_at(shot, background, sprite_place):
@@ -161,22 +175,20 @@ def play(site):
         page = Page(driver, address)
         background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
         map_left, map_top = map_area()
-        # A part of the map that no sprite and no window covers.
-        clear = (200, 10, 80, 40)
-        check(page.wait(lambda: page.text('notice') == '' and map_matches(page.shot(), background, clear)),
+        check(page.wait(lambda: page.text('notice') == '' and briefing_shown(page.shot(), background)),
               'the page shows the map of the briefing window at its place')
         painted = time.monotonic() - page.started
         print('      both windows painted %.2f s after navigation' % painted)
         shot = page.shot()
-        check(portrait_shown(page, shot, background), 'the portrait window stands in front of the map')
+        check(portrait_shown(shot, background), 'the portrait window stands in front of the map')
         unit = in_window('Form1.Picture2.Image6')[:2]
         unit = (unit[0] - in_window('Form1.Picture2.Image1')[0], unit[1] - in_window('Form1.Picture2.Image1')[1])
         check(sprite_at(shot, background, unit), "the unit's sprite stands at its place")
 
         page.key(Keys.ENTER)
-        check(page.wait(lambda: not portrait_shown(page, page.shot(), background), 10), 'Enter closed the portrait window')
+        check(page.wait(lambda: not portrait_shown(page.shot(), background), 10), 'Enter closed the portrait window')
         page.press_control('Form1.Command1')
-        check(page.wait(lambda: portrait_shown(page, page.shot(), background), 10), '"다음.." brought the portrait back')
+        check(page.wait(lambda: portrait_shown(page.shot(), background), 10), '"다음.." brought the portrait back')
 
         for _ in range(9):
             page.press_control('Form1.Command1')
@@ -191,8 +203,12 @@ def play(site):
         before = page.shot()
         page.press_control('Form3.Command3')  # "▷"
         moved = (unit[0] + 25, unit[1])
-        check(page.wait(lambda: sprite_at(page.shot(), background, moved)
-                        and map_matches(page.shot(), background, (unit[0], unit[1], 25, 25)), 10),
+
+        def moved_right():
+            shot = page.shot()
+            return sprite_at(shot, background, moved) and map_matches(shot, background, (unit[0], unit[1], 25, 25))
+
+        check(page.wait(moved_right, 10),
               'a move took the sprite 25 pixels to the right')
         after = page.shot()
         check(same(region(before, map_left + unit[0], map_top + unit[1], 25, 25),
@@ -207,7 +223,7 @@ def play(site):
         page.press_control('Form3.Command3')
         page.key(Keys.ENTER)
         check(page.wait(lambda: not same(page.shot(), asked, 0), 10), 'Enter answered the box')
-        check(sprite_at(page.shot(), background, moved) and not sprite_at(page.shot(), background, (moved[0] + 25, moved[1])),
+        check(only_at(page.shot(), background, moved, (moved[0] + 25, moved[1])),
               'the move pressed while the box was up did nothing')
         page.press_control('Form3.Command3')
         # Something that shows, pressed after the move, so that the move has been handled when it does.
@@ -215,7 +231,7 @@ def play(site):
         check(page.wait(lambda: same(page.shot(), asked, 2), 10), 'the wait asked again')
         page.key(Keys.ESCAPE)
         check(page.wait(lambda: not same(page.shot(), asked, 0), 10), 'Escape answered No')
-        check(sprite_at(page.shot(), background, moved) and not sprite_at(page.shot(), background, (moved[0] + 25, moved[1])),
+        check(only_at(page.shot(), background, moved, (moved[0] + 25, moved[1])),
               'after Yes the turn was over: a move did nothing')
 
         # Every window closed by its close box: the program ends, and the page says so.
@@ -226,7 +242,7 @@ def play(site):
               'closing every window ended the game, and the page said so')
         check(page.text('again') == '다시 시작', 'the page offers to start again')
         page.driver.find_element('id', 'again').click()
-        check(page.wait(lambda: page.text('notice') == '' and map_matches(page.shot(), background, clear)),
+        check(page.wait(lambda: page.text('notice') == '' and briefing_shown(page.shot(), background)),
               'starting again showed the briefing anew')
         errors = page.errors()
         check(not errors, 'no errors on the console: %s' % errors)
