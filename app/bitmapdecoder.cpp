@@ -114,9 +114,15 @@ std::optional<QString> readHeader(const Bytes &in, Header &h)
 std::optional<QString> checkFormat(const Header &h)
 {
     const quint16 bits = h.bitCount;
-    const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    // The two OS/2 headers know no 16- or 32-bit pixels and no channel masks for them: Qt shows
+    // such pixels of a core header black, whatever the file holds.
+    const bool os2 = h.headerSize == CoreHeader || h.headerSize == Os2Header;
+    const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 24
+        || (!os2 && (bits == 16 || bits == 32));
     const bool knownCompression = h.compression == Rgb || (h.compression == Rle4 && bits == 4)
         || (h.compression == Rle8 && bits == 8) || (h.compression == BitFields && (bits == 16 || bits == 32));
+    if (h.planes == 1 && os2 && (bits == 16 || bits == 32))
+        return u"%1바이트 헤더에서는 쓸 수 없는 색 깊이입니다 (%2비트)."_s.arg(h.headerSize).arg(bits);
     if (h.planes != 1 || !knownDepth)
         return u"지원하지 않는 색 깊이입니다 (%1비트, 면 %2개)."_s.arg(bits).arg(h.planes);
     if (!knownCompression)

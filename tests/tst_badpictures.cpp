@@ -231,8 +231,8 @@ private Q_SLOTS:
     void decoderRefusesEveryBadFile()
     {
         // The tables above run a row for each file; an empty corpus would pass them all.
-        QCOMPARE(goodBitmaps().size(), 32);
-        QCOMPARE(badBitmaps().size(), 57);
+        QCOMPARE(goodBitmaps().size(), 38);
+        QCOMPARE(badBitmaps().size(), 62);
         for (const CorpusFile &file : badBitmaps()) {
             const BitmapDecoder::Result result = BitmapDecoder::decode(file.bytes);
             QVERIFY2(result.image.isNull(), qPrintable(file.name));

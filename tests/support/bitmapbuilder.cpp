@@ -155,6 +155,8 @@ QByteArray BitmapBuilder::build() const
         }
         if (headerSize == 124)
             info.append(QByteArray(16, '\0')); // intent, profile data and size, reserved
+        if (headerSize == 64)
+            info.append(QByteArray(24, '\0')); // units, reserved, recording, rendering, sizes, encoding, id
     }
 
     QByteArray colours;

@@ -21,7 +21,7 @@ struct BitmapBuilder
     int height = 1;
     int bits = 24;
     bool topDown = false;
-    // 12 (OS/2 core header), 40, 108 (V4) or 124 (V5).
+    // 12 (OS/2 core header), 40, 64 (OS/2 2.x), 108 (V4) or 124 (V5).
     quint32 headerSize = 40;
     Compression compression = Rgb;
     // Red, green, blue and alpha masks: written for BitFields, and always in a V4 or V5

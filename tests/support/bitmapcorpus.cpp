@@ -172,6 +172,19 @@ QList<CorpusFile> goodBitmaps()
     BitmapBuilder core24 = rgb24(5, 5);
     core24.headerSize = 12;
     files << good(u"24 bits, OS/2 core header"_s, core24);
+    for (int bits : {1, 4}) {
+        BitmapBuilder small = indexed(bits, 7, 3, 1 << bits);
+        small.headerSize = 12;
+        files << good(u"%1 bits, OS/2 core header"_s.arg(bits), small);
+    }
+    for (int bits : {1, 4, 8}) {
+        BitmapBuilder os2 = indexed(bits, 6, 4, bits == 1 ? 2 : 9);
+        os2.headerSize = 64;
+        files << good(u"%1 bits, OS/2 2.x header"_s.arg(bits), os2);
+    }
+    BitmapBuilder os2rgb = rgb24(5, 3);
+    os2rgb.headerSize = 64;
+    files << good(u"24 bits, OS/2 2.x header"_s, os2rgb);
 
     files << good(u"RLE8"_s, rle(8, 23, 7));
     files << good(u"RLE8, runs over 255"_s, [] {
@@ -222,6 +235,19 @@ QList<CorpusFile> badBitmaps()
     for (int bits : {0, 2, 3, 7, 12, 64})
         files << bad(u"%1 bits per pixel"_s.arg(bits), patched16(28, quint16(bits), sound), u"색 깊이"_s);
     files << bad(u"two planes"_s, patched16(26, 2, sound), u"색 깊이"_s);
+    // The OS/2 headers know 1, 4, 8 and 24 bits only.
+    for (quint32 headerSize : {12u, 64u}) {
+        for (int bits : {16, 32}) {
+            BitmapBuilder b = rgb24(3, 2);
+            b.headerSize = headerSize;
+            b.bits = bits;
+            b.pixel = [](int x, int y) { return quint32(0x00ffffffu - quint32(x * 0x10101 + y)); };
+            files << bad(u"%1 bits, %2-byte OS/2 header"_s.arg(bits).arg(headerSize), b.build(), u"색 깊이"_s);
+        }
+    }
+    BitmapBuilder coreTwoBits = indexed(2, 4, 2, 4);
+    coreTwoBits.headerSize = 12;
+    files << bad(u"2 bits, OS/2 core header"_s, coreTwoBits.build(), u"색 깊이"_s);
     for (quint32 compression : {4u, 5u, 6u, 99u})
         files << bad(u"compression %1"_s.arg(compression), patched32(30, compression, sound), u"압축 방식"_s);
     files << bad(u"RLE8 with 24 bits"_s, patched32(30, 1, sound), u"압축 방식"_s);
