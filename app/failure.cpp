@@ -3,6 +3,7 @@
 
 #include "app/failure.h"
 
+#include "app/messagebox.h"
 #include "app/program.h"
 #include "app/windowregistry.h"
 
@@ -40,7 +41,7 @@ void report(const QString &message)
     QMessageBox box(QMessageBox::Critical, Program::Name, reported, QMessageBox::Ok);
     box.setObjectName(u"FailureReport"_s);
     box.button(QMessageBox::Ok)->setText(u"확인"_s);
-    box.exec();
+    MessageBox::run(box);
 
     WindowRegistry::instance().closeAll();
     Program::quit(1);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QMessageBox;
 class QWidget;
 
 // Questions put to the user in a modal box, answered with the codes the handlers compare.
@@ -16,5 +17,9 @@ inline constexpr qint32 No = 7;
 
 // A warning box with Yes and No, Yes the default. Escape and the close box answer No.
 qint32 askYesNo(QWidget *parent, const QString &text, const QString &caption);
+
+// Shows a box modally until it is answered, keeping the keyboard in it whatever window is
+// clicked meanwhile; returns what QMessageBox::exec() returns.
+int run(QMessageBox &box);
 
 } // namespace MessageBox

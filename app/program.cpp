@@ -121,8 +121,11 @@ bool start()
 void quit(int exitCode)
 {
     if (looping) {
-        QCoreApplication::exit(exitCode);
+#ifdef Q_OS_WASM
         tellThePage(exitCode);
+#else
+        QCoreApplication::exit(exitCode);
+#endif
     }
 }
 

@@ -145,6 +145,9 @@ def portrait_shown(shot, background):
     return not map_matches(shot, background, box)
 
 
+# The unit's sprite, whose width is also one step of a move.
+SPRITE = in_window('Form1.Picture2.Image6')[2]
+
 # A part of the map that no sprite and no window covers.
 CLEAR_PART_OF_MAP = (200, 10, 80, 40)
 
@@ -163,7 +166,19 @@ def sprite_at(shot, background, sprite_place):
     """The unit's sprite drawn at a place on the map: its opaque pixels differ from the map there."""
     x, y = sprite_place
     left, top = map_area()
-    return not same(region(shot, left + x, top + y, 25, 25), region(background, x, y, 25, 25), 40)
+    return not same(region(shot, left + x, top + y, SPRITE, SPRITE), region(background, x, y, SPRITE, SPRITE), 40)
+
+
+def box_area(with_box, without_box):
+    """Where a box stands over the panel: what it changed of the panel's client area, below its
+    own title bar, whose colour says whether it is active."""
+    left, top, width, height = on_screen('Form3')
+    changed = ImageChops.difference(with_box, without_box).crop((left, top, left + width, top + height)).getbbox()
+    if not changed:
+        return (left, top, 1, 1)
+    x0, y0, x1, y1 = changed
+    title = 24
+    return (left + x0, top + y0 + title, x1 - x0, max(1, y1 - y0 - title))
 
 
 def play(site):
@@ -202,36 +217,56 @@ def play(site):
 
         before = page.shot()
         page.press_control('Form3.Command3')  # "▷"
-        moved = (unit[0] + 25, unit[1])
+        moved = (unit[0] + SPRITE, unit[1])
 
         def moved_right():
             shot = page.shot()
-            return sprite_at(shot, background, moved) and map_matches(shot, background, (unit[0], unit[1], 25, 25))
+            return sprite_at(shot, background, moved) and map_matches(shot, background, (unit[0], unit[1], SPRITE, SPRITE))
 
         check(page.wait(moved_right, 10),
-              'a move took the sprite 25 pixels to the right')
+              'a move took the sprite one step (%d pixels) to the right' % SPRITE)
         after = page.shot()
-        check(same(region(before, map_left + unit[0], map_top + unit[1], 25, 25),
-                   region(after, map_left + moved[0], map_top + moved[1], 25, 25), 2),
+        check(same(region(before, map_left + unit[0], map_top + unit[1], SPRITE, SPRITE),
+                   region(after, map_left + moved[0], map_top + moved[1], SPRITE, SPRITE), 2),
               'the sprite looks the same at its new place')
 
-        # The wait's box is modal: a move pressed while it is up does nothing; Yes ends the turn.
+        # The wait's box is modal: a move pressed on the panel behind it does nothing, and the
+        # keys stay in the box: Tab and space answer No. The panel then has the keys back.
         page.press_control('Form3.Command6')  # "대기"
         box_up = page.wait(lambda: not same(region(page.shot(), 0, 0, 1024, 600), region(after, 0, 0, 1024, 600), 0), 10)
         check(box_up, 'the wait asked')
         asked = page.shot()
+        area = box_area(asked, after)
+
+        def box_shown_over(shot, asked):
+            return same(region(shot, *area), region(asked, *area), 2)
+
         page.press_control('Form3.Command3')
-        page.key(Keys.ENTER)
-        check(page.wait(lambda: not same(page.shot(), asked, 0), 10), 'Enter answered the box')
-        check(only_at(page.shot(), background, moved, (moved[0] + 25, moved[1])),
+        page.key(Keys.TAB)
+        page.key(Keys.SPACE)
+        check(page.wait(lambda: not box_shown_over(page.shot(), asked), 10),
+              'after a click on the panel behind the box, Tab and space answered it')
+        check(only_at(page.shot(), background, moved, (moved[0] + SPRITE, moved[1])),
               'the move pressed while the box was up did nothing')
+        page.key(Keys.SPACE)  # "대기", which has the focus, once more
+        check(page.wait(lambda: box_shown_over(page.shot(), asked), 10), 'the panel had the keys back: space asked again')
+        # No and Yes differ now: after Escape a move still moves.
+        page.key(Keys.ESCAPE)
         page.press_control('Form3.Command3')
+        moved_again = (moved[0] + SPRITE, moved[1])
+        check(page.wait(lambda: only_at(page.shot(), background, moved_again, moved), 10),
+              'Escape answered No: the unit could still move')
+        page.press_control('Form3.Command6')
+        check(page.wait(lambda: box_shown_over(page.shot(), asked), 10), 'the wait asked again')
+        page.key(Keys.ENTER)
+        check(page.wait(lambda: not box_shown_over(page.shot(), asked), 10), 'Enter answered the box')
+        page.press_control('Form3.Command2')  # "◁", towards a part of the map no window covers
         # Something that shows, pressed after the move, so that the move has been handled when it does.
         page.press_control('Form3.Command6')
-        check(page.wait(lambda: same(page.shot(), asked, 2), 10), 'the wait asked again')
+        check(page.wait(lambda: box_shown_over(page.shot(), asked), 10), 'the wait asked after Yes')
         page.key(Keys.ESCAPE)
-        check(page.wait(lambda: not same(page.shot(), asked, 0), 10), 'Escape answered No')
-        check(only_at(page.shot(), background, moved, (moved[0] + 25, moved[1])),
+        check(page.wait(lambda: not box_shown_over(page.shot(), asked), 10), 'Escape answered the box')
+        check(only_at(page.shot(), background, moved_again, moved),
               'after Yes the turn was over: a move did nothing')
 
         # Every window closed by its close box: the program ends, and the page says so.
@@ -293,11 +328,131 @@ def without_webassembly(site):
         server.shutdown()
 
 
+def started(page, background):
+    return page.wait(lambda: page.text('notice') == '' and briefing_shown(page.shot(), background))
+
+
+def bare_page():
+    """A point of the page beside the game's windows."""
+    left, top, width, _ = on_screen('Form3')
+    return left + width + 60, on_screen('Form1')[1]
+
+
+def closes_after_a_click_on_the_page(site):
+    """A click on the page beside the windows, then the close boxes of the portrait and the
+    briefing window: the game ends as it does without the click."""
+    folder = tempfile.mkdtemp(prefix='qelvo-web-')
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    server, address = serve(folder)
+    driver = browser()
+    try:
+        page = Page(driver, address)
+        background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
+        check(started(page, background), 'the game started')
+        page.click(*bare_page())
+        page.press_close_box('Form2')
+        check(page.wait(lambda: not portrait_shown(page.shot(), background), 10), 'the portrait window closed')
+        page.press_close_box('Form1')
+        check(page.wait(lambda: page.text('message') == '게임이 끝났습니다.', 10),
+              'after a click on the page, closing both windows ended the game')
+        errors = page.errors()
+        check(not errors, 'no errors on the console: %s' % errors)
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(folder)
+
+
+KEYS = [Keys.ENTER, Keys.ESCAPE, Keys.TAB, Keys.SPACE, Keys.UP, Keys.DOWN, Keys.LEFT, Keys.RIGHT, 'y', 'n', 's', 'm']
+CONTROLS = ['Form1.Command1', 'Form1.Command2', 'Form1.Text1', 'Form1.Picture2', 'Form3.Command1', 'Form3.Command2',
+            'Form3.Command3', 'Form3.Command4', 'Form3.Command6']
+
+
+def soak(site, seconds, seed):
+    """Random clicks, drags, keys and close boxes on the page for a while, starting the game again
+    whenever it ends: the page must never report an uncaught error or stop the program."""
+    import random
+    rnd = random.Random(seed)
+    folder = tempfile.mkdtemp(prefix='qelvo-web-')
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    server, address = serve(folder)
+    driver = browser()
+    recent = []
+    actions = starts = 0
+    failed_before = len(failures)
+    try:
+        page = Page(driver, address)
+        background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
+        if not check(started(page, background), 'the game started for the soak'):
+            return
+        width, height = driver.execute_script('return [innerWidth, innerHeight]')
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if page.text('again') == '다시 시작':
+                if '멈췄습니다' in page.text('message'):
+                    break
+                recent.append('start again')
+                driver.find_element('id', 'again').click()
+                starts += 1
+                if not started(page, background):
+                    recent.append('the game did not start again')
+                    break
+                continue
+            kind = rnd.randrange(100)
+            if kind < 40:
+                left, top, w, h = on_screen(rnd.choice(CONTROLS))
+                x, y = left + w // 2 + rnd.randint(-3, 3), top + h // 2 + rnd.randint(-3, 3)
+                what = 'click a control at %d,%d' % (x, y)
+                page.click(x, y)
+            elif kind < 55:
+                x, y = rnd.randrange(width), rnd.randrange(height)
+                what = 'click at %d,%d' % (x, y)
+                page.click(x, y)
+            elif kind < 62:
+                x, y = bare_page()
+                what = 'click on the page beside the windows'
+                page.click(x, y)
+            elif kind < 70:
+                x, y = rnd.randrange(width), rnd.randrange(height)
+                tx, ty = max(0, min(width - 1, x + rnd.randint(-80, 80))), max(0, min(height - 1, y + rnd.randint(-60, 60)))
+                what = 'drag from %d,%d to %d,%d' % (x, y, tx, ty)
+                actions_builder = ActionBuilder(driver)
+                actions_builder.pointer_action.move_to_location(x, y).pointer_down().move_to_location(tx, ty).pointer_up()
+                actions_builder.perform()
+            elif kind < 88:
+                key = rnd.choice(KEYS)
+                what = 'key %r' % key
+                page.key(key)
+            else:
+                window = rnd.choice(['Form1', 'Form2', 'Form3'])
+                what = 'close box of %s' % window
+                page.press_close_box(window)
+            actions += 1
+            recent = (recent + [what])[-12:]
+            errors = page.errors()
+            if errors:
+                check(False, 'an uncaught error after %d actions of the soak (seed %d): %s' % (actions, seed, errors))
+                break
+        check('멈췄습니다' not in page.text('message'), 'the program never stopped: %r' % page.text('message'))
+        print('      soak: seed %d, %d actions, %d new starts in %d s' % (seed, actions, starts, seconds))
+    finally:
+        if len(failures) > failed_before:
+            print('      the last actions:\n        ' + '\n        '.join(recent))
+            print('      replay with: QELVO_WEB_SOAK_SEED=%d QELVO_WEB_SOAK_SECONDS=%d %s %s'
+                  % (seed, seconds, sys.argv[0], site))
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(folder)
+
+
 def main():
     site = sys.argv[1]
     play(site)
+    closes_after_a_click_on_the_page(site)
     missing_picture(site)
     without_webassembly(site)
+    seed = int(os.environ.get('QELVO_WEB_SOAK_SEED', time.time_ns() % 1000000))
+    soak(site, int(os.environ.get('QELVO_WEB_SOAK_SECONDS', 60)), seed)
     return 1 if failures else 0
 
 

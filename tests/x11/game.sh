@@ -111,7 +111,7 @@ wait_for 10 gone "대기" || fail "Enter did not answer the wait question"
 press Form3.Command3
 settle Form3
 settle Form1
-shows_sprite 147 || fail "a move after the wait moved the sprite"
+shows_sprite "$step_x" || fail "a move after the wait moved the sprite"
 echo "   Enter answered the wait with Yes; the next move did nothing"
 
 echo "-- the program ends with its last window"

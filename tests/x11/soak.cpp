@@ -9,8 +9,8 @@
 // included) and moves of windows, in an order drawn from a seed. After every action it checks
 // that the program still answers the window manager's ping, has not crashed or printed a
 // sanitizer report, and has not ended but with exit code 0, after which it starts it again;
-// and that a window asked to close with no button held and no message box up is gone soon
-// after.
+// that a window asked to close with no button held and no message box up is gone soon after;
+// and that a command panel the action opened holds the input focus.
 //
 // usage: soak PROGRAM WORKDIR LOG --seed N (--actions N | --seconds S)
 // Prints its figures at the end; on a failure, the seed, the action and the last actions. With
@@ -53,6 +53,8 @@ constexpr int StartTimeoutMs = 60000;
 // A close takes a few milliseconds; a window still there after this waits for something
 // that will not come.
 constexpr int CloseTimeoutMs = 10000;
+// A window manager gives the focus a moment after the program has asked for it.
+constexpr int FocusTimeoutMs = 10000;
 
 // The height of a line of the dialogue box, in pixels.
 constexpr int TextLineHeight = 16;
@@ -94,6 +96,11 @@ private:
     bool check(std::string &why);
     // Waits for the windows asked to close to be gone; false with why if one stays.
     bool checkCloses(std::string &why);
+    // The command panels on screen now.
+    std::set<Window> panels();
+    // Waits for a command panel that the last action opened to hold the input focus; false
+    // with why if another window keeps it.
+    bool checkNewPanelFocus(const std::set<Window> &before, std::string &why);
     // Sees whether the program has ended: 0 it runs, 1 it ended well and runs again, -1 a
     // failure, with why.
     int reap(std::string &why);
@@ -121,6 +128,7 @@ private:
     long done = 0;
     long runs = 0;
     long textDrags = 0;
+    long panelsFocused = 0;
     // Window ids of this run of the program (a new run may use the same ones again), and the
     // count of earlier runs'.
     std::set<Window> seen;
@@ -129,6 +137,9 @@ private:
     long logOffset = 0;
     // Windows asked to close when nothing could refuse it, with their titles.
     std::vector<std::pair<Window, std::string>> closing;
+    // Whether the last action's input, after it may have opened a panel, could move the focus
+    // itself (a second click of a burst, a drag's release on another window).
+    bool focusMayMove = false;
 };
 
 void Soak::note(const std::string &what)
@@ -284,6 +295,52 @@ bool Soak::checkCloses(std::string &why)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+std::set<Window> Soak::panels()
+{
+    std::set<Window> found;
+    for (Window w : XClient::clientWindows(x, child)) {
+        if (XClient::title(x, w) == "Form3")
+            found.insert(w);
+    }
+    return found;
+}
+
+bool Soak::checkNewPanelFocus(const std::set<Window> &before, std::string &why)
+{
+    if (focusMayMove || child <= 0)
+        return true;
+    Window panel = 0;
+    for (Window w : panels()) {
+        if (!before.count(w))
+            panel = w;
+    }
+    // A box up is the panel's own, which rightly holds the focus.
+    if (!panel || boxShown())
+        return true;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(FocusTimeoutMs);
+    Window focus = 0;
+    for (;;) {
+        int revert = 0;
+        XGetInputFocus(x, &focus, &revert);
+        if (focus == panel) {
+            ++panelsFocused;
+            return true;
+        }
+        if (Clock::now() >= deadline)
+            break;
+        // The window manager, too, has handled what came before once it has answered.
+        XClient::ping(x, panel, 500);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::string holder = focus == None ? "no window" : focus == PointerRoot ? "the window under the pointer"
+                                                                           : XClient::title(x, focus);
+    if (holder.empty())
+        holder = "a window without a title";
+    why = "a command panel the action opened did not get the input focus (" + holder + " kept it "
+          + std::to_string(FocusTimeoutMs / 1000) + " s later)";
+    return false;
 }
 
 bool Soak::boxShown()
@@ -470,6 +527,7 @@ void Soak::act()
 
     std::ostringstream what;
     const int kind = pick(100);
+    focusMayMove = (kind >= 35 && kind < 50) || (kind >= 58 && kind < 66);
     int px = 0;
     int py = 0;
     if (kind < 35) {
@@ -539,9 +597,11 @@ int Soak::run()
             break;
         if (o.seconds >= 0 && Clock::now() - began >= std::chrono::seconds(o.seconds))
             break;
+        const std::set<Window> panelsBefore = panels();
         act();
         ++done;
-        check(why);
+        if (check(why))
+            checkNewPanelFocus(panelsBefore, why);
     }
     if (child > 0 && !ended()) {
         kill(child, SIGKILL);
@@ -549,8 +609,8 @@ int Soak::run()
     }
     const long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count());
     std::printf("soak: seed %llu: %ld actions (%ld drags of the dialogue's text) in %ld runs of the program, "
-                "%zu windows made, %.1f s, %d X errors on vanished windows\n",
-                o.seed, done, textDrags, runs, windowsMade + seen.size(), double(ms) / 1000.0, XClient::errorCount());
+                "%zu windows made, %ld new command panels with the focus, %.1f s\n",
+                o.seed, done, textDrags, runs, windowsMade + seen.size(), panelsFocused, double(ms) / 1000.0);
     if (why.empty())
         return 0;
     std::printf("soak: FAILED after action %ld: %s\n", done, why.c_str());

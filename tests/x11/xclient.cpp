@@ -14,11 +14,9 @@ namespace XClient {
 
 namespace {
 
-int errors = 0;
-
-int countError(Display *, XErrorEvent *)
+// A window of the game's that vanished between two requests is no fault of anyone's.
+int ignoreError(Display *, XErrorEvent *)
 {
-    ++errors;
     return 0;
 }
 
@@ -183,12 +181,7 @@ bool hasWindowTitled(Display *display, long pid, const std::string &wanted)
 
 void tolerateErrors()
 {
-    XSetErrorHandler(countError);
-}
-
-int errorCount()
-{
-    return errors;
+    XSetErrorHandler(ignoreError);
 }
 
 } // namespace XClient

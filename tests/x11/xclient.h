@@ -32,8 +32,7 @@ std::vector<Window> iconifiedWindows(Display *display, long pid);
 bool hasWindowTitled(Display *display, long pid, const std::string &title);
 
 // Keeps the tools running when a window vanishes between two requests, as the game's windows
-// may at any time; counts the errors.
+// may at any time.
 void tolerateErrors();
-int errorCount();
 
 } // namespace XClient
