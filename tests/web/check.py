@@ -230,8 +230,8 @@ def play(site):
                    region(after, map_left + moved[0], map_top + moved[1], SPRITE, SPRITE), 2),
               'the sprite looks the same at its new place')
 
-        # The wait's box is modal: a move pressed on the panel behind it does nothing, and the
-        # keys stay in the box: Tab and space answer No. The panel then has the keys back.
+        # The wait's box is modal: a move pressed on the panel behind it does nothing, and after
+        # clicks there the keys stay in the box: Tab and space answer No. The panel then has the keys back.
         page.press_control('Form3.Command6')  # "대기"
         box_up = page.wait(lambda: not same(region(page.shot(), 0, 0, 1024, 600), region(after, 0, 0, 1024, 600), 0), 10)
         check(box_up, 'the wait asked')
@@ -242,6 +242,8 @@ def play(site):
             return same(region(shot, *area), region(asked, *area), 2)
 
         page.press_control('Form3.Command3')
+        panel_left, panel_top, _, panel_height = on_screen('Form3')
+        page.click(panel_left + 4, panel_top + panel_height - 4)  # where the panel has no control
         page.key(Keys.TAB)
         page.key(Keys.SPACE)
         check(page.wait(lambda: not box_shown_over(page.shot(), asked), 10),
