@@ -3,14 +3,15 @@
 
 #include "app/picturefile.h"
 
-#include "app/bitmapdecoder.h"
-#include "app/failure.h"
+#include "toolkit/bitmapdecoder.h"
+#include "toolkit/failure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-
+// Qt opens a named pipe or a device as a file, and blocks in it: where the system can open a
+// file without blocking and say what it is before reading (POSIX), the file is opened by hand.
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>

@@ -3,10 +3,9 @@
 
 #include "app/program.h"
 
-#include "app/accessibility.h"
-#include "app/failure.h"
 #include "app/windowregistry.h"
-#include "briefing/form1.h"
+#include "speech/accessibility.h"
+#include "toolkit/failure.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,47 +17,23 @@
 #include <QPointer>
 #include <QTranslator>
 
-#ifdef Q_OS_WASM
-#include <QTimer>
-#include <emscripten.h>
-
-#include <utility>
-#endif
-
 namespace Program {
 
-#ifdef Q_OS_WASM
-// In the browser the program does not end with main(), which has long returned by then: the
-// page is told, with what a failure's report said, so that it can say so and offer a new start.
-EM_JS(void, tellThePageJs, (int exitCode, const ushort *report), {
-    if (typeof qelvoEnded === 'function')
-        qelvoEnded(exitCode, UTF16ToString(report));
-});
-void tellThePage(int exitCode)
-{
-    static bool told = false;
-    if (!std::exchange(told, true))
-        tellThePageJs(exitCode, Failure::reportedMessage().utf16());
-}
-#else
-void tellThePage(int) {}
-#endif
-
 namespace {
-bool looping = false;
+
+std::function<void(int)> ending;
+
+void end(int exitCode)
+{
+    if (ending)
+        ending(exitCode);
 }
+
+} // namespace
 
 QString version()
 {
     return QStringLiteral(QELVO_VERSION);
-}
-
-void choosePlatform()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-#endif
 }
 
 void configure()
@@ -102,10 +77,15 @@ bool start()
 {
     Failure::reset();
     WindowRegistry &registry = WindowRegistry::instance();
-    registry.setAllClosedHandler([] { quit(Failure::hasFailed() ? 1 : 0); });
+    registry.setAllClosedHandler([] { end(Failure::hasFailed() ? 1 : 0); });
+    // After a failure's report nothing goes on: every window closes, which ends the run.
+    Failure::setEnd([] {
+        WindowRegistry::instance().closeAll();
+        end(1);
+    });
 
     Failure::guard([&] {
-        registry.reach<Form1>();
+        registry.reach(WindowKind::Form1);
         // Made visible only if its load handler did not show it, and then without being put
         // in front of the portrait window.
         QWidget *briefing = registry.window(WindowKind::Form1);
@@ -118,42 +98,31 @@ bool start()
     return !Failure::hasFailed();
 }
 
-void quit(int exitCode)
+void setEnd(std::function<void(int exitCode)> end)
 {
-    if (looping) {
-#ifdef Q_OS_WASM
-        tellThePage(exitCode);
-#else
-        QCoreApplication::exit(exitCode);
-#endif
-    }
+    ending = std::move(end);
 }
 
 int run()
 {
     configure();
-#ifdef Q_OS_WASM
-    // In the browser exec() hands the program to the page's own event loop and never returns,
-    // and only code run from that loop may wait in a modal box (a report at start): the game
-    // starts from it.
-    looping = true;
-    QTimer::singleShot(0, [] {
-        if (!start())
-            tellThePage(1);
-        else if (!WindowRegistry::instance().anyOpen())
-            tellThePage(0);
+    // Before the loop runs (a failure at start-up) there is nothing to end: run() returns by
+    // itself.
+    bool looping = false;
+    setEnd([&looping](int exitCode) {
+        if (looping)
+            QCoreApplication::exit(exitCode);
     });
-    return QApplication::exec();
-#else
+    int exitCode = 0;
     if (!start())
-        return 1;
-    if (!WindowRegistry::instance().anyOpen())
-        return 0;
-    looping = true;
-    const int exitCode = QApplication::exec();
-    looping = false;
+        exitCode = 1;
+    else if (WindowRegistry::instance().anyOpen()) {
+        looping = true;
+        exitCode = QApplication::exec();
+        looping = false;
+    }
+    setEnd({});
     return exitCode;
-#endif
 }
 
 } // namespace Program

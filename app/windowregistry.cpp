@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QWindow>
 
-
-#ifndef Q_OS_WASM
 namespace {
 
 // How long a handler waits for a window it has just shown to appear on screen.
@@ -36,12 +34,36 @@ private:
 };
 
 } // namespace
-#endif
 
 WindowRegistry &WindowRegistry::instance()
 {
     static WindowRegistry registry;
     return registry;
+}
+
+QWidget *WindowRegistry::reach(WindowKind kind)
+{
+    Entry &e = entry(kind);
+    if (e.state != State::Closed)
+        return e.window.data();
+    if (!e.make)
+        qFatal("qelvo: no window is defined for kind %d; the entry point defines every kind", int(kind));
+
+    // The load handler may wait for a window to appear; a close box pressed meanwhile waits
+    // for it, also where no event is being handled (at start-up).
+    const Application::Running loading;
+    QWidget *window = e.make();
+    beginLoad(kind, window);
+    e.load(window);
+    endLoad(kind, window);
+    return window;
+}
+
+QWidget *WindowRegistry::show(WindowKind kind)
+{
+    QWidget *window = reach(kind);
+    showWindow(window);
+    return window;
 }
 
 void WindowRegistry::beginLoad(WindowKind kind, QWidget *window)
@@ -96,22 +118,18 @@ void WindowRegistry::showWindow(QWidget *window)
 // Qt activates a window that is not mapped yet only once it is mapped. A handler that shows
 // one window and then another would otherwise see the first one's late activation land last
 // and take the focus from the second.
-//
-// In the browser a window is active as soon as it is shown, and a wait there could not nest in
-// a modal box's (the page's event loop lets a program suspend only once): none is made.
-void WindowRegistry::waitUntilExposed([[maybe_unused]] QWidget *window)
+void WindowRegistry::waitUntilExposed(QWidget *window)
 {
-#ifndef Q_OS_WASM
     QWindow *handle = window->windowHandle();
-    if (!handle || handle->isExposed())
+    if (!waitsForExposure || !handle || handle->isExposed())
         return;
 
     const Application::Running waiting;
+    const Application::Loop nested;
     QEventLoop loop;
     ExposureWatcher watcher(handle, &loop);
     QTimer::singleShot(ExposureTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-#endif
 }
 
 void WindowRegistry::close(QWidget *window)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/application.h"
+#include "toolkit/application.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,10 +16,11 @@ enum class WindowKind { Form1, Form2, Form3 };
 
 // Holds the one window of each kind. Handlers reach every window through it, each time anew,
 // so that a window closed in between is created again from its layout and loaded before the
-// handler goes on.
+// handler goes on. A window uses another only through here, by its kind and its controls' names.
 //
-// A window class W names its kind as W::Kind, builds its layout in its constructor, hidden,
-// and may have a load handler W::Form_Load().
+// The entry point tells the registry how each kind is made (define<W>()): a window class W
+// names its kind as W::Kind, builds its layout in its constructor, hidden, and may have a load
+// handler W::Form_Load().
 class WindowRegistry : public QObject
 {
 public:
@@ -27,14 +28,20 @@ public:
 
     static WindowRegistry &instance();
 
-    // Returns the window of W's kind, creating and loading it first if its entry is closed.
-    // A load handler that reaches its own window gets the one being loaded.
+    // How a window of W's kind is made and loaded.
     template <class W>
-    W *reach();
+    void define();
+
+    // Returns the window of the kind, creating and loading it first if its entry is closed.
+    // A load handler that reaches its own window gets the one being loaded.
+    QWidget *reach(WindowKind kind);
+    template <class W>
+    W *reach() { return static_cast<W *>(reach(W::Kind)); }
 
     // Reaches the window, makes it visible, brings it to the front and activates it.
+    QWidget *show(WindowKind kind);
     template <class W>
-    W *show();
+    W *show() { return static_cast<W *>(show(W::Kind)); }
 
     // Destroys the window and closes its entry. Nothing can refuse it.
     void close(QWidget *window);
@@ -56,6 +63,12 @@ public:
     // Called once the last window has closed.
     void setAllClosedHandler(std::function<void()> handler) { allClosed = std::move(handler); }
 
+    // Whether a handler that shows a window waits for it to appear before it goes on (see
+    // waitUntilExposed()). Where a window is active as soon as it is shown, and where a wait
+    // could not nest in a modal box's (the browser, whose page lets a program suspend only
+    // once), the entry point turns it off.
+    void setWaitForExposure(bool wait) { waitsForExposure = wait; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -64,6 +77,8 @@ private:
     {
         QPointer<QWidget> window;
         State state = State::Closed;
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *)> load;
     };
 
     WindowRegistry() = default;
@@ -79,32 +94,18 @@ private:
 
     std::array<Entry, 3> entries;
     std::function<void()> allClosed;
+    bool waitsForExposure = true;
     // The window that close() is closing: the program's own decision, carried out at once.
     QWidget *closingByProgram = nullptr;
 };
 
 template <class W>
-W *WindowRegistry::reach()
+void WindowRegistry::define()
 {
     Entry &e = entry(W::Kind);
-    if (e.state != State::Closed)
-        return static_cast<W *>(e.window.data());
-
-    // The load handler may wait for a window to appear; a close box pressed meanwhile waits
-    // for it, also where no event is being handled (at start-up).
-    const Application::Running loading;
-    auto *window = new W;
-    beginLoad(W::Kind, window);
-    if constexpr (requires(W &w) { w.Form_Load(); })
-        window->Form_Load();
-    endLoad(W::Kind, window);
-    return window;
-}
-
-template <class W>
-W *WindowRegistry::show()
-{
-    W *window = reach<W>();
-    showWindow(window);
-    return window;
+    e.make = [] { return new W; };
+    e.load = [](QWidget *window) {
+        if constexpr (requires(W &w) { w.Form_Load(); })
+            static_cast<W *>(window)->Form_Load();
+    };
 }

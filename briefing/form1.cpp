@@ -3,15 +3,15 @@
 
 #include "briefing/form1.h"
 
-#include "app/accessibility.h"
-#include "app/handlers.h"
-#include "app/imagecontrol.h"
-#include "app/layout.h"
+#include "app/mapgrid.h"
 #include "app/picturefile.h"
-#include "app/twips.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form2.h"
-#include "panel/form3.h"
+#include "speech/accessibility.h"
+#include "speech/spoken.h"
+#include "toolkit/handlers.h"
+#include "toolkit/imagecontrol.h"
+#include "toolkit/layout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -119,19 +119,19 @@ Form1::Form1()
 void Form1::describeForScreenReaders()
 {
     using Accessibility::describe;
-    describe(this, {QAccessible::Window, [] { return Spoken::briefingWindow(); }, {}, {}});
-    Command1->setAccessibleName(Spoken::nextLine());
-    Command2->setAccessibleName(Spoken::openPanel());
-    Command2->setAccessibleDescription(Spoken::openPanelBeforeTheEnd());
-    describe(Picture2, {QAccessible::Graphic, [] { return Spoken::map(); }, [this] { return unitPlace(); }, {}});
-    describe(Image1, {QAccessible::Graphic, [] { return Spoken::mapPicture(); }, [this] { return mapOverview(); }, {}});
+    describe(this, {QAccessible::Window, [] { return Spoken::say(Spoken::Phrase::BriefingWindow); }, {}, {}});
+    Command1->setAccessibleName(Spoken::say(Spoken::Phrase::NextLine));
+    Command2->setAccessibleName(Spoken::say(Spoken::Phrase::OpenPanel));
+    Command2->setAccessibleDescription(Spoken::say(Spoken::Phrase::OpenPanelBeforeTheEnd));
+    describe(Picture2, {QAccessible::Graphic, [] { return Spoken::say(Spoken::Phrase::Map); }, [this] { return unitPlace(); }, {}});
+    describe(Image1, {QAccessible::Graphic, [] { return Spoken::say(Spoken::Phrase::MapPicture); }, [this] { return mapOverview(); }, {}});
     int soldier = 0;
     for (ImageControl *sprite : {Image2, Image3, Image4, Image5}) {
-        const QString name = Spoken::soldier(++soldier);
+        const QString name = Spoken::say(Spoken::Phrase::Soldier, {QString::number(++soldier)});
         describe(sprite, {QAccessible::Graphic, [name] { return name; }, {}, {}});
     }
-    describe(Image6, {QAccessible::Graphic, [] { return Spoken::unit(); }, [this] { return unitPlace(); }, {}});
-    Text1->setAccessibleName(Spoken::dialogue());
+    describe(Image6, {QAccessible::Graphic, [] { return Spoken::say(Spoken::Phrase::Unit); }, [this] { return unitPlace(); }, {}});
+    Text1->setAccessibleName(Spoken::say(Spoken::Phrase::Dialogue));
 
     // After the handler has run: once the briefing is over, "●" does what it says.
     connect(Command1, &QPushButton::clicked, this, [this] {
@@ -150,7 +150,7 @@ void Form1::describeForScreenReaders()
         if (portrait)
             Accessibility::descriptionChanged(portrait);
         if (shown == QStringView(DialogueScript.front().LineText))
-            Accessibility::announce(portrait ? portrait : this, Spoken::briefingStarts(Label1->text().trimmed()));
+            Accessibility::announce(portrait ? portrait : this, Spoken::say(Spoken::Phrase::BriefingStarts, {Label1->text().trimmed()}));
         else if (shown == QStringView(DialogueScript.back().LineText))
             Accessibility::announce(portrait ? portrait : this, shown);
     });
@@ -170,61 +170,14 @@ QString Form1::currentLine() const
     return {};
 }
 
-namespace {
-
-// The cell of a sprite, from its top left corner, in the map's inner area; on the left or top
-// edge where the map cuts it there, or off the map and how many steps back.
-Spoken::Place placeOf(const ImageControl *sprite)
-{
-    const QRect map = sprite->parentWidget()->rect();
-    const auto cell = [](float twips) { return int(std::floor(twips / GridStep)) + 1; };
-    const float left = sprite->Left();
-    const float top = sprite->Top();
-    Spoken::Place where;
-    if (!map.intersects(sprite->geometry())) {
-        const float width = float(map.width() * Twips::PerPixel);
-        const float height = float(map.height() * Twips::PerPixel);
-        const auto steps = [](float beyond) { return std::floor(double(beyond) / GridStep) + 1; };
-        where.kind = Spoken::Place::Off;
-        if (left + GridStep <= 0)
-            where.stepsRight = steps(-left - GridStep);
-        else if (left >= width)
-            where.stepsRight = -steps(left - width);
-        if (top + GridStep <= 0)
-            where.stepsDown = steps(-top - GridStep);
-        else if (top >= height)
-            where.stepsDown = -steps(top - height);
-        return where;
-    }
-    where.column = cell(left);
-    where.row = cell(top);
-    if (where.column < 1) {
-        where.kind = Spoken::Place::LeftEdge;
-        where.row = std::max(where.row, 0);
-    } else if (where.row < 1) {
-        where.kind = Spoken::Place::TopEdge;
-    }
-    return where;
-}
-
-} // namespace
-
-Spoken::Place Form1::unitCell() const
-{
-    return placeOf(Image6);
-}
-
 QString Form1::unitPlace() const
 {
-    return Spoken::unitAt(unitCell());
+    return Spoken::unitAt(MapGrid::unitCell(this));
 }
 
 QString Form1::mapOverview() const
 {
-    QStringList soldiers;
-    for (const ImageControl *sprite : {Image2, Image3, Image4, Image5})
-        soldiers << Spoken::place(placeOf(sprite));
-    return Spoken::mapOverview(soldiers, unitCell());
+    return MapGrid::overview(this);
 }
 
 void Form1::Form_Load()
@@ -262,11 +215,11 @@ void Form1::Command1_Click()
     ShowScriptRow(k);
     DialogueStep = qint16(k + 1);
     if (k == LastRow)
-        WindowRegistry::instance().show<Form3>();
+        WindowRegistry::instance().show(WindowKind::Form3);
 }
 
 void Form1::Command2_Click()
 {
     if (DialogueStep == ScriptRows)
-        WindowRegistry::instance().show<Form3>();
+        WindowRegistry::instance().show(WindowKind::Form3);
 }

@@ -3,13 +3,9 @@
 
 #pragma once
 
-#include "app/spoken.h"
 #include "app/windowregistry.h"
 
 #include <QWidget>
-
-// One cell of the map, in twips: the size of a sprite, and the step of a move.
-inline constexpr float GridStep = 375.0f;
 
 class ImageControl;
 class QFrame;
@@ -49,9 +45,8 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-    // Where the unit stands, as a screen reader says it: with its name, and as a place.
+    // Where the unit stands, as a screen reader says it, with its name.
     QString unitPlace() const;
-    Spoken::Place unitCell() const;
     // The map, the other units and the unit, as a screen reader says them.
     QString mapOverview() const;
     // The script's line in the dialogue box, or empty if the box holds something else.

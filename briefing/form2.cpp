@@ -3,13 +3,13 @@
 
 #include "briefing/form2.h"
 
-#include "app/accessibility.h"
-#include "app/failure.h"
-#include "app/imagecontrol.h"
-#include "app/keycodes.h"
-#include "app/layout.h"
-#include "app/spoken.h"
 #include "briefing/form1.h"
+#include "speech/accessibility.h"
+#include "speech/spoken.h"
+#include "toolkit/failure.h"
+#include "toolkit/imagecontrol.h"
+#include "toolkit/keycodes.h"
+#include "toolkit/layout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,12 +28,16 @@ Form2::Form2()
 
     // The line the window comes to the front with: a screen reader says it as the window's
     // description then, and again when asked where the user is (the window has the focus).
-    Accessibility::describe(this, {QAccessible::Window, [] { return Spoken::portraitWindow(); }, [] {
+    Accessibility::describe(this, {QAccessible::Window, [] { return Spoken::say(Spoken::Phrase::PortraitWindow); }, [] {
                                        const Form1 *briefing = WindowRegistry::instance().window<Form1>();
                                        return briefing ? briefing->currentLine() : QString();
                                    },
                                    {}});
-    Accessibility::describe(Image1, {QAccessible::Graphic, [this] { return Spoken::portraitOf(Label1->text()); }, {}, {}});
+    Accessibility::describe(Image1, {QAccessible::Graphic, [this] {
+        const QString speaker = Label1->text();
+        return speaker.isEmpty() ? Spoken::say(Spoken::Phrase::PortraitOfNobody)
+                                 : Spoken::say(Spoken::Phrase::PortraitOf, {speaker});
+    }, {}, {}});
 }
 
 void Form2::Form_KeyDown(qint16 KeyCode, qint16 Shift)

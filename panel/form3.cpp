@@ -3,14 +3,14 @@
 
 #include "panel/form3.h"
 
-#include "app/accessibility.h"
-#include "app/failure.h"
-#include "app/handlers.h"
-#include "app/imagecontrol.h"
-#include "app/layout.h"
-#include "app/messagebox.h"
-#include "app/spoken.h"
-#include "briefing/form1.h"
+#include "app/mapgrid.h"
+#include "speech/accessibility.h"
+#include "speech/spoken.h"
+#include "toolkit/failure.h"
+#include "toolkit/handlers.h"
+#include "toolkit/imagecontrol.h"
+#include "toolkit/layout.h"
+#include "toolkit/messagebox.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -66,17 +66,19 @@ Form3::Form3()
 void Form3::describeForScreenReaders()
 {
     using Accessibility::describe;
-    describe(this, {QAccessible::Window, [] { return Spoken::panelWindow(); },
-                    [this] { return PanelMode == 2 ? Spoken::turnIsOver() : QString(); }, {}});
-    Command1->setAccessibleName(Spoken::moveUp());
-    Command2->setAccessibleName(Spoken::moveLeft());
-    Command3->setAccessibleName(Spoken::moveRight());
-    Command4->setAccessibleName(Spoken::moveDown());
-    Command5->setAccessibleDescription(Spoken::attackDoesNothing());
-    describe(Label2, {QAccessible::StaticText, [this] { return Spoken::movesLeftFigure(Label2->text()); }, {}, {}});
-    describe(Label3, {QAccessible::StaticText, [this] { return Spoken::figure(Label5->text(), Label3->text()); }, {},
+    using Spoken::say;
+    using enum Spoken::Phrase;
+    describe(this, {QAccessible::Window, [] { return say(PanelWindow); },
+                    [this] { return PanelMode == 2 ? say(TurnIsOver) : QString(); }, {}});
+    Command1->setAccessibleName(say(MoveUp));
+    Command2->setAccessibleName(say(MoveLeft));
+    Command3->setAccessibleName(say(MoveRight));
+    Command4->setAccessibleName(say(MoveDown));
+    Command5->setAccessibleDescription(say(AttackDoesNothing));
+    describe(Label2, {QAccessible::StaticText, [this] { return say(MovesLeftFigure, {Label2->text()}); }, {}, {}});
+    describe(Label3, {QAccessible::StaticText, [this] { return say(Figure, {Label5->text(), Label3->text()}); }, {},
                       {Label5}});
-    describe(Label4, {QAccessible::StaticText, [this] { return Spoken::figure(Label6->text(), Label4->text()); }, {},
+    describe(Label4, {QAccessible::StaticText, [this] { return say(Figure, {Label6->text(), Label4->text()}); }, {},
                       {Label6}});
     for (QLabel *caption : {Label5, Label6})
         describe(caption, {QAccessible::StaticText, [caption] { return caption->text(); }, {}, {}, true});
@@ -86,11 +88,11 @@ void Form3::describeForScreenReaders()
         connect(arrow, &QPushButton::pressed, this, [this] { movesBeforePress = MovesLeft; });
         connect(arrow, &QPushButton::clicked, this, [this] {
             if (PanelMode != 1)
-                Accessibility::announce(this, Spoken::waiting());
+                Accessibility::announce(this, say(Waiting));
             else if (MovesLeft < movesBeforePress)
-                Accessibility::announce(this, Spoken::moved(MovesLeft, unitPlace(true)));
+                Accessibility::announce(this, say(Moved, {QString::number(MovesLeft), unitPlace(true)}));
             else
-                Accessibility::announce(this, Spoken::noMovesLeft());
+                Accessibility::announce(this, say(NoMovesLeft));
             Accessibility::nameChanged(Label2);
         });
     }
@@ -128,24 +130,27 @@ void Form3::keyPressEvent(QKeyEvent *event)
 
 QString Form3::stateSpoken(bool opening) const
 {
-    const auto spoken = opening ? Spoken::panelOpens : Spoken::status;
-    return spoken(Label1->text(), Label3->text(), Label4->text(), MovesLeft, unitPlace(false));
+    using Spoken::say;
+    const QString state = say(Spoken::Phrase::Status, {Label1->text(), Label3->text(), Label4->text(),
+                                                      QString::number(MovesLeft), unitPlace(false)});
+    return opening ? say(Spoken::Phrase::PanelKeys, {state}) : state;
 }
 
 QString Form3::mapSpoken() const
 {
-    const Form1 *map = WindowRegistry::instance().window<Form1>();
-    return map ? map->mapOverview() : Spoken::mapClosed();
+    const QWidget *map = WindowRegistry::instance().window(WindowKind::Form1);
+    return map ? MapGrid::overview(map) : Spoken::say(Spoken::Phrase::MapClosed);
 }
 
 // Where the unit stands, from the map, which a move has just reached; with the unit's name or
 // as a place alone.
 QString Form3::unitPlace(bool named) const
 {
-    const Form1 *map = WindowRegistry::instance().window<Form1>();
+    const QWidget *map = WindowRegistry::instance().window(WindowKind::Form1);
     if (!map)
-        return Spoken::mapClosed();
-    return named ? map->unitPlace() : Spoken::place(map->unitCell());
+        return Spoken::say(Spoken::Phrase::MapClosed);
+    const Spoken::Place where = MapGrid::unitCell(map);
+    return named ? Spoken::unitAt(where) : Spoken::place(where);
 }
 
 void Form3::Form_Load()
@@ -191,13 +196,14 @@ void Form3::moveUnit(Axis axis, float step)
     Label4->setText(QString::number(UnitHealth));
 
     WindowRegistry &registry = WindowRegistry::instance();
+    const auto sprite = [&] { return Layout::control<ImageControl>(registry.reach(WindowKind::Form1), u"Image6"_s); };
     const auto coordinate = [&] {
-        ImageControl *sprite = registry.reach<Form1>()->Image6;
-        return axis == Axis::Left ? sprite->Left() : sprite->Top();
+        ImageControl *unit = sprite();
+        return axis == Axis::Left ? unit->Left() : unit->Top();
     };
     const auto setCoordinate = [&](float twips) {
-        ImageControl *sprite = registry.reach<Form1>()->Image6;
-        axis == Axis::Left ? sprite->setLeft(twips) : sprite->setTop(twips);
+        ImageControl *unit = sprite();
+        axis == Axis::Left ? unit->setLeft(twips) : unit->setTop(twips);
     };
 
     if (MovesLeft <= 0) {

@@ -38,7 +38,7 @@ target_include_directories(qelvo_expected_layout INTERFACE ${CMAKE_CURRENT_LIST_
 
 # Talking to the game's windows from outside through X, for the X tests and the benchmark's
 # observer: target qelvo_xclient.
-if(NOT WIN32 AND NOT QELVO_FUZZ AND (QELVO_BUILD_TESTS OR QELVO_BUILD_BENCH))
+if(NOT WIN32 AND NOT EMSCRIPTEN AND NOT QELVO_FUZZ AND (QELVO_BUILD_TESTS OR QELVO_BUILD_BENCH))
     find_package(X11 REQUIRED)
     add_library(qelvo_xclient STATIC ${CMAKE_CURRENT_LIST_DIR}/x11/xclient.cpp ${CMAKE_CURRENT_LIST_DIR}/x11/xclient.h)
     target_include_directories(qelvo_xclient PUBLIC ${CMAKE_CURRENT_LIST_DIR}/x11)

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/bitmapdecoder.h"
-#include "app/imagecontrol.h"
 #include "app/picturefile.h"
 #include "app/program.h"
 #include "app/windowregistry.h"
@@ -12,6 +10,8 @@
 #include "support/bitmapcorpus.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
+#include "toolkit/bitmapdecoder.h"
+#include "toolkit/imagecontrol.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/imagecontrol.h"
 #include "app/program.h"
 #include "app/windowregistry.h"
 #include "briefing/dialoguescript.h"
@@ -9,6 +8,7 @@
 #include "briefing/form2.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
+#include "toolkit/imagecontrol.h"
 
 #include <QApplication>
 #include <QFrame>

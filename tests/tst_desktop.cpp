@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/accessibility.h"
-#include "app/imagecontrol.h"
 #include "app/program.h"
 #include "app/windowregistry.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
 #include "briefing/form2.h"
 #include "panel/form3.h"
+#include "speech/accessibility.h"
+#include "speech/mapscene.h"
+#include "speech/spoken.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
+#include "toolkit/imagecontrol.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -275,6 +277,47 @@ private Q_SLOTS:
     }
 
     // Qt's own texts that a user can meet, such as the dialogue box's context menu, are Korean.
+    // The scene the map picture shows, in the cells its features cover: read from the scene the
+    // drawing of the picture reads too.
+    void mapSceneIsSaidInCells()
+    {
+        Form1 window;
+        QCOMPARE(window.mapOverview().section(u". 이벨라 병사 1"_s, 0, 0),
+                 u"지도는 가로 12칸, 세로 10칸입니다. 불타는 이벨라 도성: 왼쪽에서 1번째부터 5번째, 위에서 1번째부터 4번째 칸. "
+                 u"부서진 성문은 왼쪽에서 3번째와 4번째, 위에서 4번째 칸. 적 진영: 왼쪽에서 6번째부터 8번째, 위에서 1번째부터 "
+                 u"4번째 칸. 강: 왼쪽에서 8번째부터 10번째 칸을 따라 위에서 아래로 흐릅니다. 길: 성문에서 남쪽으로, 왼쪽에서 "
+                 u"3번째부터 6번째 칸을 지나 산 사이의 관문에 닿습니다. 산: 맨 아래 두 줄. 관문은 왼쪽에서 6번째, 위에서 10번째 칸"_s);
+        // An argument is said as it is, even one that looks like a place for another.
+        QCOMPARE(Spoken::say(Spoken::Phrase::Named, {u"%2"_s, u"칸"_s}), u"%2: 칸"_s);
+    }
+
+    void mapSceneRefusesWhatIsNoScene_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("why");
+        const QByteArray head = R"({"size": [100, 50], "said": "지도", "features": [)";
+        QTest::newRow("not JSON") << QByteArray("{\"size\": [") << u""_s;
+        QTest::newRow("no size") << QByteArray(R"({"said": "지도", "features": []})") << u"no size"_s;
+        QTest::newRow("a box of three numbers") << head + R"({"name": "a", "said": "가", "box": [1, 2, 3]}]})"
+                                                << u"box of a"_s;
+        QTest::newRow("a box turned inside out") << head + R"({"name": "a", "said": "가", "box": [9, 2, 3, 4]}]})"
+                                                 << u"box of a"_s;
+        QTest::newRow("a way to nowhere") << head + R"({"name": "a", "said": "가", "box": [1, 2, 3, 4]},
+                                                       {"name": "b", "said": "나", "from": "a", "to": "c"}]})"
+                                          << u"neither a box"_s;
+        QTest::newRow("a feature without words") << head + R"({"name": "a", "box": [1, 2, 3, 4]}]})" << u"without"_s;
+    }
+
+    void mapSceneRefusesWhatIsNoScene()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, why);
+        QString error;
+        const MapScene scene = MapScene::parse(json, &error);
+        QVERIFY(scene.features.isEmpty());
+        QVERIFY2(!error.isEmpty() && error.contains(why), qPrintable(error));
+    }
+
     void qtTextsAreKorean()
     {
         Form1 briefing;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/keycodes.h"
 #include "support/testmain.h"
+#include "toolkit/keycodes.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/imagecontrol.h"
 #include "app/program.h"
-#include "app/twips.h"
 #include "app/windowregistry.h"
 #include "briefing/dialoguescript.h"
 #include "briefing/form1.h"
@@ -11,6 +9,8 @@
 #include "panel/form3.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
+#include "toolkit/imagecontrol.h"
+#include "toolkit/twips.h"
 
 #include <QApplication>
 #include <QGroupBox>

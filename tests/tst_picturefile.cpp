@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/failure.h"
 #include "app/picturefile.h"
 #include "support/bitmapbuilder.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
+#include "toolkit/failure.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,6 +11,7 @@ fails if a committed file differs from what it draws. Only the standard library 
 and the drawing is seeded, so the output is the same on every run.
 """
 
+import json
 import math
 import os
 import random
@@ -94,9 +95,23 @@ ROOF = (150, 62, 42)
 FIRE = [(255, 236, 120), (255, 170, 40), (230, 90, 20), (160, 40, 20)]
 
 
+def read_scene():
+    """The map's scene, which the program reads too to say it: each feature's box in the picture's
+    pixels, [left, top, right, bottom] with both ends included."""
+    with open(os.path.join(ROOT, 'speech', 'mapscene.json'), encoding='utf-8') as f:
+        scene = json.load(f)
+    boxes = {feature['name']: feature['box'] for feature in scene['features'] if 'box' in feature}
+    return scene['size'], boxes
+
+
+def centre(box):
+    return (box[0] + box[2]) // 2
+
+
 def draw_map():
+    (width, height), box = read_scene()
     rnd = random.Random(1)
-    c = Canvas(289, 241)
+    c = Canvas(width, height)
     # fields and meadows
     for y in range(c.h):
         for x in range(c.w):
@@ -109,31 +124,41 @@ def draw_map():
             d = math.hypot((x - 60) / 90, (y - 45) / 65)
             if d < 1 and rnd.random() < 1.1 - d:
                 c.px[y][x] = mix(c.px[y][x], (70, 58, 42), 0.6)
-    # a river from the north-east, running south along the east
-    for y in range(c.h):
-        cx = 205 + 14 * math.sin(y / 23)
-        for x in range(int(cx) - 6, int(cx) + 7):
-            t = abs(x - cx) / 6
+    # a river from the north-east, running south along the east, swinging across its box
+    river = box['river']
+    half = 6
+    swing = (river[2] - river[0]) / 2 - half
+    for y in range(river[1], river[3] + 1):
+        cx = centre(river) + swing * math.sin(y / 23)
+        for x in range(int(cx) - half, int(cx) + half + 1):
+            t = abs(x - cx) / half
             c.put(x, y, mix((60, 110, 190), (40, 80, 150), t))
-    # the road from the broken city gate down to the last gate in the mountains
-    for y in range(88, 214):
-        t = (y - 88) / (214 - 88)
-        cx = 69 + (128 - 69) * t + 9 * math.sin(t * math.pi * 2)
+    # the road from the broken city gate down to the last gate in the mountains, which it meets
+    # where their line runs on average
+    gate, pass_, mountains = box['gate'], box['pass'], box['mountains']
+    road_top, road_bottom = gate[1], mountains[1] + 10
+    road_from, road_to = centre(gate), centre(pass_)
+    for y in range(road_top, road_bottom):
+        t = (y - road_top) / (road_bottom - road_top)
+        cx = road_from + (road_to - road_from) * t + 9 * math.sin(t * math.pi * 2)
         for x in range(int(cx) - 4, int(cx) + 5):
             c.put(x, y, shade(ROAD, 0.9 + 0.15 * rnd.random()))
-    # city walls
-    c.rect(12, 10, 122, 13, STONE)
-    c.rect(12, 10, 15, 92, STONE)
-    c.rect(119, 10, 122, 92, STONE)
-    c.rect(12, 89, 122, 92, STONE)
-    c.rect(62, 88, 76, 93, ROAD)  # the broken city gate
-    for x in range(12, 123, 6):
-        c.rect(x, 8, x + 2, 9, STONE)
-    for tx, ty in ((10, 8), (117, 8), (10, 87), (117, 87)):
+    # city walls with towers at the corners of the city's box, and battlements
+    x0, y0, x1, y1 = box['city']
+    c.rect(x0 + 2, y0 + 2, x1 - 2, y0 + 5, STONE)
+    c.rect(x0 + 2, y0 + 2, x0 + 5, y1 - 2, STONE)
+    c.rect(x1 - 5, y0 + 2, x1 - 2, y1 - 2, STONE)
+    c.rect(x0 + 2, y1 - 5, x1 - 2, y1 - 2, STONE)
+    c.rect(*gate, ROAD)  # the broken city gate
+    for x in range(x0 + 2, x1 - 1, 6):
+        c.rect(x, y0, x + 2, y0 + 1, STONE)
+    for tx, ty in ((x0, y0), (x1 - 7, y0), (x0, y1 - 7), (x1 - 7, y1 - 7)):
         c.rect(tx, ty, tx + 7, ty + 7, shade(STONE, 0.8))
-    # houses, many of them burning
-    for i, (hx, hy) in enumerate([(22, 20), (42, 22), (64, 18), (88, 24), (104, 20), (24, 44),
-                                  (48, 48), (86, 46), (104, 50), (26, 68), (50, 70), (92, 70)]):
+    # houses, many of them burning, at their places inside the walls
+    ox, oy = x0 + 2, y0 + 2
+    for i, (hx, hy) in enumerate([(ox + dx, oy + dy) for dx, dy in (
+            (10, 10), (30, 12), (52, 8), (76, 14), (92, 10), (12, 34),
+            (36, 38), (74, 36), (92, 40), (14, 58), (38, 60), (80, 60))]):
         c.rect(hx, hy + 5, hx + 11, hy + 13, (196, 178, 140))
         c.polygon([(hx - 1, hy + 6), (hx + 6, hy), (hx + 13, hy + 6)], ROOF)
         c.rect(hx + 4, hy + 9, hx + 6, hy + 13, (70, 50, 30))
@@ -147,31 +172,35 @@ def draw_map():
                 sy = hy - 4 - k * 0.2 + rnd.gauss(0, 1.5)
                 c.put(sx, sy, mix((90, 90, 96), (150, 150, 156), rnd.random()))
     # the keep in the middle of the city
-    c.rect(60, 36, 76, 60, shade(STONE, 1.1))
-    c.rect(60, 32, 63, 36, shade(STONE, 1.1))
-    c.rect(66, 32, 69, 36, shade(STONE, 1.1))
-    c.rect(73, 32, 76, 36, shade(STONE, 1.1))
-    c.rect(66, 50, 70, 60, (50, 36, 24))
-    c.rect(67, 20, 67, 32, (60, 50, 40))
-    c.rect(68, 20, 75, 24, (40, 80, 200))  # the homeland's blue banner, still flying
-    # the enemy camp in the north-east: red tents and banners
-    for tx, ty in ((150, 18), (170, 30), (148, 46), (176, 56), (160, 70), (140, 28)):
+    c.rect(ox + 48, oy + 26, ox + 64, oy + 50, shade(STONE, 1.1))
+    c.rect(ox + 48, oy + 22, ox + 51, oy + 26, shade(STONE, 1.1))
+    c.rect(ox + 54, oy + 22, ox + 57, oy + 26, shade(STONE, 1.1))
+    c.rect(ox + 61, oy + 22, ox + 64, oy + 26, shade(STONE, 1.1))
+    c.rect(ox + 54, oy + 40, ox + 58, oy + 50, (50, 36, 24))
+    c.rect(ox + 55, oy + 10, ox + 55, oy + 22, (60, 50, 40))
+    c.rect(ox + 56, oy + 10, ox + 63, oy + 14, (40, 80, 200))  # the homeland's blue banner, still flying
+    # the enemy camp in the north-east: red tents and banners, filling the camp's box
+    cx0, cy0 = box['camp'][:2]
+    for tx, ty in ((cx0 + 10, cy0 + 6), (cx0 + 30, cy0 + 18), (cx0 + 8, cy0 + 34), (cx0 + 36, cy0 + 44),
+                   (cx0 + 20, cy0 + 58), (cx0, cy0 + 16)):
         c.polygon([(tx, ty + 10), (tx + 6, ty), (tx + 12, ty + 10)], (170, 30, 30))
         c.line(tx + 6, ty, tx + 6, ty + 10, (110, 20, 20))
         c.rect(tx + 6, ty - 6, tx + 6, ty, (50, 40, 30))
         c.rect(tx + 7, ty - 6, tx + 10, ty - 4, (220, 40, 30))
-    # enemy soldiers marching on the city
+    # enemy soldiers marching from the camp on the city
     for k in range(22):
-        ex, ey = 128 + (k % 6) * 5, 60 + (k // 6) * 6
+        ex, ey = cx0 - 12 + (k % 6) * 5, cy0 + 48 + (k // 6) * 6
         c.rect(ex, ey, ex + 1, ey + 2, (190, 30, 30))
         c.put(ex, ey - 1, (230, 200, 170))
-    # mountains along the south, with the last gate open in them
+    # mountains along the south, their line waving down from the top of their box
+    base = mountains[1] + 10
     for x in range(c.w):
-        top = 214 + 6 * math.sin(x / 9) + 4 * math.sin(x / 4.3)
+        top = base + 6 * math.sin(x / 9) + 4 * math.sin(x / 4.3)
         for y in range(int(top), c.h):
             c.put(x, y, shade((110, 100, 92), 0.75 + 0.35 * ((x + y) % 7) / 7))
         c.put(x, int(top), (220, 220, 225))
-    gx = 128
+    # the last gate, open in the mountains: its light, the way out, is the pass's box
+    gx = centre(pass_)
     c.rect(gx - 12, 206, gx + 12, 240, shade(STONE, 0.9))
     c.rect(gx - 16, 200, gx - 8, 240, STONE)
     c.rect(gx + 8, 200, gx + 16, 240, STONE)
@@ -179,13 +208,13 @@ def draw_map():
         c.rect(x, 197, x + 1, 199, STONE)
     c.ellipse(gx, 218, 6, 7, (24, 20, 18))
     c.rect(gx - 6, 218, gx + 6, 240, (24, 20, 18))
-    c.rect(gx - 3, 226, gx + 3, 240, (240, 220, 150))  # light of the way out
-    # woods scattered over the plain
+    c.rect(*pass_, (240, 220, 150))
+    # woods scattered over the plain, off the road and the river
     for k in range(70):
         wx, wy = rnd.randrange(5, 284), rnd.randrange(100, 208)
-        if abs(wx - 69 - (128 - 69) * (wy - 88) / 126) < 16:
+        if abs(wx - road_from - (road_to - road_from) * (wy - road_top) / (road_bottom - road_top)) < 16:
             continue
-        if abs(wx - 205 - 14 * math.sin(wy / 23)) < 10:
+        if abs(wx - centre(river) - swing * math.sin(wy / 23)) < 10:
             continue
         c.ellipse(wx, wy, 3, 3, None, lambda x, y: shade((40, 90, 40), 0.8 + 0.3 * rnd.random()))
         c.put(wx, wy + 3, (80, 60, 40))

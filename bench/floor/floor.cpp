@@ -16,6 +16,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -23,6 +24,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTranslator>
 #include <QWidget>
 
@@ -31,17 +33,16 @@
 
 namespace {
 
-// The browser would show a top-level window full screen.
+// Where the platform shows a top-level window full screen (the browser), at its place instead.
 void showWindow(QWidget &window)
 {
-#ifdef Q_OS_WASM
-    window.setVisible(true);
-#else
-    window.show();
-#endif
+    if (QGuiApplication::styleHints()->showIsFullScreen())
+        window.setVisible(true);
+    else
+        window.show();
 }
 
-QPixmap load(const QString &path)
+QPixmap loadPicture(const QString &path)
 {
     QString file = path;
     file.replace(u'\\', u'/');
@@ -143,10 +144,10 @@ int main(int argc, char *argv[])
     map->setGeometry(place("Form1.Picture2"));
     map->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     const int border = map->frameWidth();
-    picture(map, "Form1.Picture2.Image1", load(QStringLiteral("picture/back1.bmp")), border);
+    picture(map, "Form1.Picture2.Image1", loadPicture(QStringLiteral("picture/back1.bmp")), border);
     for (const char *soldier : {"Form1.Picture2.Image2", "Form1.Picture2.Image3", "Form1.Picture2.Image4", "Form1.Picture2.Image5"})
-        picture(map, soldier, load(QStringLiteral("picture/kessik(s).bmp")), border);
-    QLabel *sprite = picture(map, "Form1.Picture2.Image6", load(QStringLiteral("picture/vessarin(s).bmp")), border);
+        picture(map, soldier, loadPicture(QStringLiteral("picture/kessik(s).bmp")), border);
+    QLabel *sprite = picture(map, "Form1.Picture2.Image6", loadPicture(QStringLiteral("picture/vessarin(s).bmp")), border);
     auto *text = new QPlainTextEdit(&briefing);
     text->setGeometry(place("Form1.Text1"));
     text->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -169,7 +170,7 @@ int main(int argc, char *argv[])
         showWindow(portrait);
         portrait.raise();
         portrait.activateWindow();
-        face->setPixmap(load(portraitOf(row)));
+        face->setPixmap(loadPicture(portraitOf(row)));
         name->setText(QString::fromUtf16(line.SpeakerName));
         text->setPlainText(QString::fromUtf16(line.LineText));
     };

@@ -16,8 +16,6 @@ set_target_properties(qelvo PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS FS)
 target_compile_options(qelvo_core PRIVATE -fexceptions)
 target_compile_options(qelvo PRIVATE -fexceptions)
 target_link_libraries(qelvo PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
-# Qt without threads keeps the depth of its event loops only in its private thread data.
-target_link_libraries(qelvo_core PRIVATE Qt6::CorePrivate)
 
 file(GLOB picture_files RELATIVE ${PROJECT_SOURCE_DIR}/picture ${PROJECT_SOURCE_DIR}/picture/*.bmp)
 list(SORT picture_files)
@@ -42,17 +40,3 @@ endfunction()
 qelvo_web_site(qelvo ${PROJECT_BINARY_DIR}/site)
 # What tools/web names the folder's archive.
 file(WRITE ${PROJECT_BINARY_DIR}/web-archive-name "qelvo-${QELVO_VERSION_TEXT}-web")
-
-# The benchmark's floor program in a page of its own, linked the same way, as the yardstick of
-# what a user downloads and how soon the windows are painted.
-option(QELVO_WEB_FLOOR "Build the benchmark's floor program for the browser too" OFF)
-if(QELVO_WEB_FLOOR)
-    include(${PROJECT_SOURCE_DIR}/tests/shared.cmake)
-    qt_add_executable(floor ${PROJECT_SOURCE_DIR}/bench/floor/floor.cpp ${PROJECT_SOURCE_DIR}/briefing/dialoguescript.cpp)
-    target_include_directories(floor PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(floor PRIVATE Qt6::Widgets qelvo_expected_layout)
-    qt_add_resources(floor "floor_carried" PREFIX "/" FILES ${QELVO_FACE_FILE} ${QELVO_QT_KOREAN_FILE})
-    target_link_options(floor PRIVATE ${qelvo_web_link_options})
-    set_target_properties(floor PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS FS)
-    qelvo_web_site(floor ${PROJECT_BINARY_DIR}/floor-site)
-endif()

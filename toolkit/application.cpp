@@ -1,36 +1,22 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/application.h"
+#include "toolkit/application.h"
 
 #include <QList>
-#include <QThread>
-#if !QT_CONFIG(thread)
-#include <QtCore/private/qthread_p.h>
-#endif
 
 #include <utility>
 
 namespace {
 
-// One thread runs the program, so one count serves: how deep its code nests now, the depth of
-// Qt's event loops when the outermost of it began, and how many of the nested deliveries are
-// input events (a mouse, key or other input event).
+// One thread runs the program, so one count serves: how deep its code nests now, how many of
+// its own event loops run, how many ran when the outermost of its code began, and how many of
+// the nested deliveries are input events (a mouse, key or other input event).
 int nesting = 0;
-int outermostLoopLevel = 0;
+int loops = 0;
+int outermostLoops = 0;
 int inputNesting = 0;
 QList<std::function<void()>> afterRunning;
-
-int loopLevel()
-{
-#if QT_CONFIG(thread)
-    return QThread::currentThread()->loopLevel();
-#else
-    // A Qt without threads (the browser's) declares QThread::loopLevel() but leaves it out; its
-    // thread data keeps the same count.
-    return QThreadData::current()->loopLevel;
-#endif
-}
 
 } // namespace
 
@@ -38,7 +24,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 Application &Application::checkedInstance()
 {
-    auto *application = dynamic_cast<Application *>(QCoreApplication::instance());
+    auto *application = dynamic_cast<Application *>(qApp);
     if (!application)
         qFatal("qelvo: the application object is not an Application; closes during nested event loops "
                "would not wait (use QELVO_TEST_MAIN in tests)");
@@ -48,7 +34,7 @@ Application &Application::checkedInstance()
 void Application::enter(bool input)
 {
     if (nesting++ == 0)
-        outermostLoopLevel = loopLevel();
+        outermostLoops = loops;
     inputNesting += input;
 }
 
@@ -80,8 +66,8 @@ bool Application::deliveredFromNestedLoop()
 {
     if (nesting == 0)
         return false;
-    // One of Qt's loops inside code that began before it.
-    if (outermostLoopLevel < loopLevel())
+    // One of the program's loops inside code that began before it.
+    if (outermostLoops < loops)
         return true;
     // A loop of the system's is none of Qt's: Windows runs one for a drag, inside the mouse
     // handler that starts it. An event can arrive while a click, a key or a move is still being
@@ -105,4 +91,14 @@ Application::Running::Running()
 Application::Running::~Running()
 {
     leave(false);
+}
+
+Application::Loop::Loop()
+{
+    ++loops;
+}
+
+Application::Loop::~Loop()
+{
+    --loops;
 }

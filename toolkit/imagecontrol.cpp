@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/imagecontrol.h"
+#include "toolkit/imagecontrol.h"
 
-#include "app/twips.h"
+#include "toolkit/twips.h"
 
 #include <QPainter>
 

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/failure.h"
+#include "toolkit/failure.h"
 
-#include "app/messagebox.h"
-#include "app/program.h"
-#include "app/windowregistry.h"
+#include "toolkit/messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,6 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 bool failed = false;
 QString reported;
+std::function<void()> ending;
 }
 
 RuntimeFailure::RuntimeFailure(QString what, QString subject)
@@ -38,14 +38,21 @@ void report(const QString &message)
     failed = true;
     reported = u"실행 중 오류가 발생하여 프로그램을 끝냅니다.\n\n%1"_s.arg(message);
 
-    QMessageBox box(QMessageBox::Critical, Program::Name, reported, QMessageBox::Ok);
+    // Captioned with the program's name, as the platform's own report is.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), reported, QMessageBox::Ok);
     box.setObjectName(u"FailureReport"_s);
     box.button(QMessageBox::Ok)->setText(u"확인"_s);
     MessageBox::run(box);
 
-    WindowRegistry::instance().closeAll();
-    Program::quit(1);
+    if (ending)
+        ending();
 }
+
+void setEnd(std::function<void()> end)
+{
+    ending = std::move(end);
+}
+
 
 bool hasFailed()
 {

@@ -3,12 +3,13 @@
 
 #pragma once
 
-#include "app/application.h"
+#include "toolkit/application.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <new>
 
 // A run-time failure. Nothing in the game catches one: it unwinds the handler that is running
@@ -35,9 +36,12 @@ private:
 namespace Failure {
 
 // The standard error report: a modal box in Korean that names the failure. Once the user has
-// dismissed it, every window closes and the program ends with exit code 1. Only the first
-// failure of a run is reported.
+// dismissed it, the program ends through the handler given to setEnd(). Only the first failure
+// of a run is reported.
 void report(const QString &message);
+
+// What ends the program after a report: closing every window, with exit code 1.
+void setEnd(std::function<void()> end);
 
 // True once a failure has been reported in this run of the program.
 bool hasFailed();

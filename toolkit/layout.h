@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "app/twips.h"
+#include "toolkit/failure.h"
+#include "toolkit/twips.h"
 
 #include <QString>
 #include <QWidget>
@@ -31,6 +32,17 @@ Control *addControl(QWidget *container, const QString &name, int left, int top, 
     control->setObjectName(name);
     control->setGeometry(Twips::toPixels(left, top, width, height));
     return control;
+}
+
+// A control of a window, found by its layout name, as one window reaches another's controls.
+// Every window has the controls of its layout: one that is missing is a failure.
+template <class Control>
+Control *control(const QWidget *window, const QString &name)
+{
+    Control *found = window ? window->findChild<Control *>(name) : nullptr;
+    if (!found)
+        throw RuntimeFailure(QStringLiteral("창에 %1 컨트롤이 없습니다.").arg(name));
+    return found;
 }
 
 } // namespace Layout

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/accessibility.h"
+#include "speech/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

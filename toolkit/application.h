@@ -9,9 +9,9 @@
 
 // The game's application object. It counts what of the program's code runs: the events being
 // handled, and stretches of its own code marked with Running. A nested event loop (a modal box,
-// the wait for a window to appear; Qt's own, or one the system runs, as Windows does for a
-// drag) hands out new events while earlier code is still on the stack; the window registry
-// asks here before it lets a window be destroyed.
+// the wait for a window to appear, each marked with Loop; or one the system runs, as Windows
+// does for a drag) hands out new events while earlier code is still on the stack; the window
+// registry asks here before it lets a window be destroyed.
 class Application : public QApplication
 {
 public:
@@ -23,7 +23,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     // True when the event being delivered now came from a loop nested in code that has not
-    // returned: one of Qt's, or one of the system's inside an input handler.
+    // returned: one of the program's, or one of the system's inside an input handler.
     static bool deliveredFromNestedLoop();
 
     // Runs task once none of the program's code runs any more: at the end of the outermost
@@ -39,6 +39,17 @@ public:
         ~Running();
         Running(const Running &) = delete;
         Running &operator=(const Running &) = delete;
+    };
+
+    // Marks an event loop the program runs inside its own code (a modal box's, a wait), for as
+    // long as it runs. The program starts no other: its text box starts no drag.
+    class Loop
+    {
+    public:
+        Loop();
+        ~Loop();
+        Loop(const Loop &) = delete;
+        Loop &operator=(const Loop &) = delete;
     };
 
 private:

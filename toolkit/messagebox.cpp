@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/messagebox.h"
+#include "toolkit/messagebox.h"
+
+#include "toolkit/application.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -38,7 +40,11 @@ int run(QMessageBox &box)
             }, Qt::QueuedConnection);
         });
     const QPointer<QWidget> owner = box.parentWidget();
-    const int answer = box.exec();
+    int answer = 0;
+    {
+        const Application::Loop loop;
+        answer = box.exec();
+    }
     QObject::disconnect(keeping);
     // The window the box stood over takes the keyboard back, as a desktop's window system
     // hands it back by itself.

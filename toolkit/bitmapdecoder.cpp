@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/bitmapdecoder.h"
+#include "toolkit/bitmapdecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>

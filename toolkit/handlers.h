@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/failure.h"
+#include "toolkit/failure.h"
 
 #include <QAbstractButton>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 qelvo developers
 // SPDX-License-Identifier: MIT
 
-#include "app/keycodes.h"
+#include "toolkit/keycodes.h"
 
 #include <QKeyEvent>
 
