@@ -14,14 +14,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
-#ifdef Q_OS_LINUX
-#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 #include <functional>
@@ -38,16 +39,14 @@ int environmentNumber(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
-// The process's resident memory, -1 where the system does not tell.
-qint64 residentBytes()
+// The bytes the program holds from the heap now, -1 where the C library does not tell. Unlike
+// the resident memory this counts what is allocated and not freed, whatever the allocator keeps
+// of what was freed.
+qint64 heapInUse()
 {
-#ifdef Q_OS_LINUX
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    const long pageBytes = ::sysconf(_SC_PAGESIZE);
-    return fields.size() > 1 && pageBytes > 0 ? fields[1].toLongLong() * pageBytes : -1;
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = ::mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
 #else
     return -1;
 #endif
@@ -389,36 +388,55 @@ private Q_SLOTS:
     }
 
     // Closing and creating windows again and again, and long use, leave the memory flat.
+    // Windows made and destroyed again and again, and a long walk, leave no memory behind: after
+    // a warm-up that fills Qt's caches, the heap in use comes back to where it was.
     void memoryStaysFlat()
     {
 #if defined(__SANITIZE_ADDRESS__)
-        QSKIP("AddressSanitizer holds freed memory back, so resident memory says nothing here");
+        QSKIP("AddressSanitizer keeps its own heap, whose use the C library does not see");
 #endif
+        if (heapInUse() < 0)
+            QSKIP("this C library does not tell the heap in use (mallinfo2)");
         const int cycles = environmentNumber("QELVO_MEMORY_CYCLES", 1000);
         const int actions = environmentNumber("QELVO_MEMORY_ACTIONS", 10000);
+        constexpr int Batches = 10;
         QVERIFY(Program::start());
         for (int i = 0; i < cycles / 5; ++i)
             recreateEveryWindow();
         closeEverything();
         QVERIFY(Walk(1, actions / 5).run());
         QVERIFY(Program::start());
-        const qint64 before = residentBytes();
-        if (before < 0)
-            QSKIP("this system does not tell a process's resident memory (/proc/self/statm)");
 
-        for (int i = 0; i < cycles; ++i)
-            recreateEveryWindow();
-        closeEverything();
+        // Each sample with every window closed and deleted, where the program holds the same
+        // each time, and without what Qt's style keeps of what it drew, which it holds up to a
+        // limit in megabytes and lets go in its own time.
+        const auto sample = [] {
+            closeEverything();
+            QCoreApplication::processEvents();
+            QPixmapCache::clear();
+            return heapInUse();
+        };
+        QList<qint64> samples {sample()};
+        for (int batch = 0; batch < Batches; ++batch) {
+            QVERIFY(Program::start());
+            for (int i = 0; i < cycles / Batches; ++i)
+                recreateEveryWindow();
+            samples << sample();
+        }
         Walk walk(2, actions);
         QVERIFY2(walk.run(), qPrintable(walk.fault));
-        QVERIFY(Program::start());
-        const qint64 after = residentBytes();
-        QVERIFY(after >= 0);
+        samples << sample();
 
-        qInfo("resident memory: %lld KiB after warm-up, %lld KiB after %d re-creations of each window "
-              "and %d actions: %+lld KiB",
-              before / 1024, after / 1024, cycles, actions, (after - before) / 1024);
-        QVERIFY2(after - before < 1024 * 1024, "resident memory grew by a mebibyte or more");
+        QStringList kib;
+        for (qint64 bytes : samples)
+            kib << QString::number((bytes - samples.first()) / 1024);
+        qInfo("heap in use, KiB more than after the warm-up, after each %d re-creations of each window and after %d "
+              "actions: %s",
+              cycles / Batches, actions, qPrintable(kib.join(u' ')));
+        // What Qt caches comes and goes in its own time, by up to a few hundred KiB either way;
+        // a leak of a kibibyte a window grows by a mebibyte over the whole run.
+        const qint64 grown = samples.last() - samples.first();
+        QVERIFY2(grown < 512 * 1024, qPrintable(u"the heap in use grew by %1 KiB"_s.arg(grown / 1024)));
     }
 
 private:

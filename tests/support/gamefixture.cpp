@@ -66,9 +66,21 @@ void showRemainingLines(int shown)
 
 } // namespace Game
 
+namespace {
+
+// The game's pictures: the source tree's, or a copy where the test runs as a user who cannot
+// reach the source tree (tests/unprivileged.sh).
+QString pictureDir()
+{
+    const QString copy = qEnvironmentVariable("QELVO_TEST_PICTURES");
+    return copy.isEmpty() ? QStringLiteral(QELVO_PICTURE_DIR) : copy;
+}
+
+} // namespace
+
 PictureFolder::PictureFolder() : previous(QDir::currentPath())
 {
-    const QDir source(QStringLiteral(QELVO_PICTURE_DIR));
+    const QDir source(pictureDir());
     QDir target(directory.path());
     target.mkdir(u"picture"_s);
     for (const QString &name : source.entryList({u"*.bmp"_s}, QDir::Files))
@@ -100,7 +112,7 @@ void PictureFolder::removeFolder()
 
 QByteArray gamePicture(const QString &name)
 {
-    QFile file(QStringLiteral(QELVO_PICTURE_DIR) + u'/' + name);
+    QFile file(pictureDir() + u'/' + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
