@@ -3,7 +3,9 @@
 """The browser build against the floor program built the same way (tools/web --floor): what a
 user downloads, compressed as a web server would send it, and the time from navigation to both
 windows painted, in a fresh headless Chromium each time, served from 127.0.0.1. Both are measured
-in one run, taking turns.
+in one run, taking turns. Exits 1 when the game misses a target: a download at most
+DOWNLOAD_TARGET times the floor's, and both windows painted within PAINT_TARGET times the floor's
+time.
 
 usage: web.py GAME-SITE FLOOR-SITE [RUNS]"""
 
@@ -15,6 +17,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 import check  # noqa: E402
+
+# The game carries what the floor carries (the face, Qt's Korean texts, the pictures) and a
+# little code of its own.
+DOWNLOAD_TARGET = 1.10
+PAINT_TARGET = 1.20
 
 
 def download_size(site):
@@ -57,9 +64,15 @@ def main():
         print('%-5s  download %7.0f KiB gzipped   painted %.3f s after navigation (median of %d: %s)' % (
             name, sizes[site] / 1024, statistics.median(times[site]), runs,
             ', '.join('%.3f' % t for t in times[site])))
-    print('ratio  download %.3f   painted %.3f' % (
-        sizes[game] / sizes[floor], statistics.median(times[game]) / statistics.median(times[floor])))
+    download = sizes[game] / sizes[floor]
+    painted = statistics.median(times[game]) / statistics.median(times[floor])
+    missed = 0
+    for figure, ratio, target in (('download', download, DOWNLOAD_TARGET), ('painted', painted, PAINT_TARGET)):
+        ok = ratio <= target
+        missed += not ok
+        print('ratio  %-8s %.3f  (target %.2f) %s' % (figure, ratio, target, 'ok' if ok else 'MISSED'))
+    return 1 if missed else 0
 
 
 if __name__ == '__main__':
-    main()
+    sys.exit(main())

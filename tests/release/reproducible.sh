@@ -2,16 +2,37 @@
 # SPDX-FileCopyrightText: 2026 qelvo developers
 # SPDX-License-Identifier: MIT
 #
-# Makes the release files of one commit twice, under conditions that differ in everything a
-# build could pick up (the folder and its file system, the umask, the time zone, the locale,
-# the number of jobs, the time) and fails on any difference, with diffoscope's account of it.
+# Makes the release files twice and fails on any difference, with diffoscope's account of it.
+# tools/release fixes the umask, the time zone, the locale and every time stamp itself; what it
+# cannot fix, this varies between the two builds, so that it would show:
+#   - the folder the build runs in (its name and depth) and, where /dev/shm has room, the file
+#     system, which lists folders in another order;
+#   - the number of jobs (all, then one), and the time (a second apart at least);
+#   - the umask, time zone and locale the release is started with, which tools/release must
+#     override;
+#   - with --fresh-qt, the folder the Qts for Windows and the browser are built in: the second
+#     build makes both anew in another cache, so that a Qt built in any folder must give the same
+#     qelvo.exe and qelvo.wasm. That builds the two Qts again, with every job rather than one;
+#     it was checked by hand on 2026-12-25 and is not part of tools/check.
+# Without a commit it builds the working tree as it is, uncommitted changes to tracked files
+# included (as a commit object that `git stash create` makes and nothing else refers to).
 #
-# usage: reproducible.sh [COMMIT]
+# usage: reproducible.sh [--fresh-qt] [COMMIT]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-# The same commit for both builds, even if the branch moves meanwhile.
-commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 tools/install-packages release-check
+fresh_qt=false
+if [ "${1:-}" = --fresh-qt ]; then
+    fresh_qt=true
+    shift
+fi
+# The same commit for both builds, even if the branch moves meanwhile.
+if [ -n "${1:-}" ]; then
+    commit=$(git rev-parse --verify "$1^{commit}")
+else
+    commit=$(git stash create)
+    [ -n "$commit" ] || commit=$(git rev-parse --verify HEAD)
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,10 +50,17 @@ if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { p
 fi
 trap 'rm -rf "$work" "$second"' EXIT
 second_tmp="$second/a folder with a longer name/and depth"
-echo "-- second build: in $(stat -f -c %T "$second"), another folder, umask 077, another time zone and locale, one job"
 mkdir -p "$second_tmp"
-(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C LANG=ko_KR.UTF-8 TMPDIR="$second_tmp" \
-    tools/release --out "$work/second" --jobs 1 "$commit") \
+second_cache=()
+second_jobs=1
+if $fresh_qt; then
+    second_cache=(QELVO_CACHE="$second/cache")
+    second_jobs=$(nproc)
+fi
+echo "-- second build: in $(stat -f -c %T "$second"), another folder, umask 077, another time zone and locale," \
+    "$second_jobs job(s)${second_cache:+, the Qts for Windows and the browser built anew in $second/cache}"
+(umask 077 && env TZ=Pacific/Kiritimati LC_ALL=C LANG=ko_KR.UTF-8 TMPDIR="$second_tmp" "${second_cache[@]}" \
+    tools/release --out "$work/second" --jobs "$second_jobs" "$commit") \
     >"$work/second.log" 2>&1 || { tail -n 40 "$work/second.log"; echo "FAIL: the second release build failed"; exit 1; }
 
 sed 's/^/   /' "$work/first/SHA256SUMS"

@@ -23,6 +23,13 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 fail() {
     echo "FAIL: $*" >&2
     xwininfo -root -tree 2>/dev/null | grep -E '"(Form[0-9]|qelvo)"' >&2 || true
+    # What the programs of the run printed, which goes with the scratch folder.
+    local log
+    for log in "$work"/*.log; do
+        [ -s "$log" ] || continue
+        echo "-- the last of $(basename "$log"):" >&2
+        tail -n 30 "$log" >&2
+    done
     exit 1
 }
 
@@ -213,6 +220,9 @@ wait_for 10 test -s "$work/display" || fail "the X server did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work"
+# No session bus: with none named, a program's first look for one starts dbus-launch on the
+# display, which outlives the test. A test that needs one starts its own.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # Starts openbox on the display and waits until it manages windows.
