@@ -261,7 +261,7 @@ bool Soak::check(std::string &why)
         }
         for (Window w : windows)
             seen.insert(w);
-        if (XClient::ping(x, windows[std::size_t(pick(int(windows.size())))], 2000))
+        if (XClient::settle(x, windows[std::size_t(pick(int(windows.size())))], 2000))
             return checkCloses(why);
     }
     why = "the program stopped answering";

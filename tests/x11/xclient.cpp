@@ -44,6 +44,12 @@ long cardinal(Display *display, Window window, Atom property, Atom wanted = XA_C
 
 enum class Which { Mapped, Iconified, Any };
 
+} // namespace
+
+std::string title(Display *display, Window window);
+
+namespace {
+
 // Walks the tree for the process's client windows: the mapped ones, those a window manager
 // holds iconified (unmapped, with WM_STATE iconic), or all of them.
 void collect(Display *display, Window window, long pid, Which which, int depth, std::vector<Window> &found)
@@ -55,7 +61,11 @@ void collect(Display *display, Window window, long pid, Which which, int depth, 
         return;
     if (cardinal(display, window, atom(display, "_NET_WM_PID")) == pid) {
         const bool iconic = cardinal(display, window, atom(display, "WM_STATE"), atom(display, "WM_STATE")) == IconicState;
-        if (attributes.width > 4 && attributes.height > 4 && (which != Which::Iconified || iconic))
+        // A window of a few pixels is a client leader, a selection owner or a drag's icon; or one
+        // of the game's windows that the user has shrunk that far by its frame, which stays one.
+        const bool tiny = attributes.width <= 4 || attributes.height <= 4;
+        const bool game = !attributes.override_redirect && title(display, window).rfind("Form", 0) == 0;
+        if ((!tiny || game) && (which != Which::Iconified || iconic))
             found.push_back(window);
         return;
     }
@@ -128,6 +138,11 @@ bool ping(Display *display, Window window, int timeoutMs)
         pollfd connection {ConnectionNumber(display), POLLIN, 0};
         poll(&connection, 1, int(left < 50 ? left : 50));
     }
+}
+
+bool settle(Display *display, Window window, int timeoutMs)
+{
+    return ping(display, window, timeoutMs) && ping(display, window, timeoutMs);
 }
 
 std::string title(Display *display, Window window)

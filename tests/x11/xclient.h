@@ -16,8 +16,14 @@ namespace XClient {
 void requestClose(Display *display, Window window, bool flush = true);
 
 // Sends the window manager's ping to the window and waits up to timeoutMs for the program's
-// answer. A program answers once it has handled every event sent to it before.
+// answer. A program answers once it has read every event sent to it before; Qt answers while it
+// reads them, before it hands on the input among them (a click is handled after the answer).
 bool ping(Display *display, Window window, int timeoutMs);
+
+// Two pings, one after the other: Qt hands on the input it has read in the same turn of its
+// loop as it answers the first, so the second's answer comes once the input sent before the
+// first has been handled, or a handler it started waits in a loop of its own.
+bool settle(Display *display, Window window, int timeoutMs);
 
 // The window's title (_NET_WM_NAME, else WM_NAME); empty if it has none or is gone.
 std::string title(Display *display, Window window);
