@@ -81,6 +81,11 @@ qt_for() {
 
     echo "== configuring Qt $qt_version for $target"
     local path_maps="-ffile-prefix-map=$work/source=qt-source -ffile-prefix-map=$work/build=qt-build"
+    # rcc writes each resource file's time into the library, or SOURCE_DATE_EPOCH when it is set:
+    # the time of Debian's source, whoever builds it when (a release sets its own for the game).
+    local SOURCE_DATE_EPOCH
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/source/debian/changelog" -STimestamp)
+    export SOURCE_DATE_EPOCH
     local features=() feature
     if [ "$qt_configure" = configure ]; then
         for feature in "${qt_features_off[@]}"; do features+=("-no-feature-$feature"); done
