@@ -66,13 +66,18 @@ for row in 1 2 3 4 5 6 7 8 9; do
     expect_active Form2 "after advance $row"
 done
 mapped Form3 && fail "the command panel opened before the last line"
+# The last line with the portrait window closed: one click makes it anew and then the panel,
+# which must end in front with the focus.
+close_window Form2
+wait_for 10 gone Form2 || fail "the portrait window did not close on a close request"
 press Form1.Command1
 wait_for 10 mapped Form3 || fail "the tenth click did not open the command panel"
+wait_for 10 mapped Form2 || fail "the last line did not bring the portrait window back"
 # shellcheck disable=SC2046
 expect_place Form3 $(place_of Form3)
-expect_active Form3 "opened by the last advance"
-echo "   ten clicks on the next button opened the command panel at its place; each left the"
-echo "   window it showed in front with the focus"
+expect_active Form3 "opened by the last advance, with the portrait window made anew"
+echo "   ten clicks on the next button opened the command panel at its place, the last with the"
+echo "   portrait window made anew before it; each left the window it showed in front with the focus"
 
 close_window Form3
 wait_for 10 gone Form3 || fail "the command panel did not close on a close request"
