@@ -300,6 +300,8 @@ private Q_SLOTS:
         QTest::newRow("no size") << QByteArray(R"({"said": "지도", "features": []})") << u"no size"_s;
         QTest::newRow("a box of three numbers") << head + R"({"name": "a", "said": "가", "box": [1, 2, 3]}]})"
                                                 << u"box of a"_s;
+        QTest::newRow("a box of five numbers") << head + R"({"name": "a", "said": "가", "box": [1, 2, 3, 4, 5]}]})"
+                                               << u"box of a"_s;
         QTest::newRow("a box turned inside out") << head + R"({"name": "a", "said": "가", "box": [9, 2, 3, 4]}]})"
                                                  << u"box of a"_s;
         QTest::newRow("a way to nowhere") << head + R"({"name": "a", "said": "가", "box": [1, 2, 3, 4]},

@@ -8,10 +8,12 @@ tests/layout.txt gives.
 usage: check.py SITE-FOLDER
 Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil."""
 
+import contextlib
 import functools
 import http.server
 import io
 import os
+import random
 import shutil
 import sys
 import tempfile
@@ -108,6 +110,24 @@ class Page:
         return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
 
 
+@contextlib.contextmanager
+def served(site, without=None):
+    """A copy of the site (less one of its files) served from 127.0.0.1, and a browser for it:
+    (driver, address, folder)."""
+    folder = tempfile.mkdtemp(prefix='qelvo-web-')
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    if without:
+        os.remove(os.path.join(folder, without))
+    server, address = serve(folder)
+    driver = browser()
+    try:
+        yield driver, address, folder
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(folder)
+
+
 def picture(folder, name):
     return Image.open(os.path.join(folder, name)).convert('RGB')
 
@@ -182,11 +202,7 @@ def box_area(with_box, without_box):
 
 
 def play(site):
-    folder = tempfile.mkdtemp(prefix='qelvo-web-')
-    shutil.copytree(site, folder, dirs_exist_ok=True)
-    server, address = serve(folder)
-    driver = browser()
-    try:
+    with served(site) as (driver, address, folder):
         page = Page(driver, address)
         background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
         map_left, map_top = map_area()
@@ -283,20 +299,11 @@ def play(site):
               'starting again showed the briefing anew')
         errors = page.errors()
         check(not errors, 'no errors on the console: %s' % errors)
-    finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(folder)
     return painted
 
 
 def missing_picture(site):
-    folder = tempfile.mkdtemp(prefix='qelvo-web-')
-    shutil.copytree(site, folder, dirs_exist_ok=True)
-    os.remove(os.path.join(folder, 'picture', 'back1.bmp'))
-    server, address = serve(folder)
-    driver = browser()
-    try:
+    with served(site, without=os.path.join('picture', 'back1.bmp')) as (driver, address, _):
         page = Page(driver, address)
         # The report is a modal box of the program's; Enter is its only button.
         time.sleep(1)
@@ -308,16 +315,10 @@ def missing_picture(site):
         report = page.text('detail')
         check('실행 중 오류가 발생하여 프로그램을 끝냅니다.' in report and 'picture\\back1.bmp' in report,
               'the page shows what the report said: %r' % report)
-    finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(folder)
 
 
 def without_webassembly(site):
-    server, address = serve(site)
-    driver = browser()
-    try:
+    with served(site) as (driver, address, _):
         # A browser without WebAssembly, as far as the page can tell.
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': 'delete globalThis.WebAssembly;'})
         page = Page(driver, address)
@@ -325,9 +326,6 @@ def without_webassembly(site):
               'a browser without WebAssembly is told so in Korean: %r' % page.text('message'))
         check(driver.execute_script('return document.documentElement.lang') == 'ko' and 'qelvo' in driver.title,
               'the page is Korean and has a title: %r' % driver.title)
-    finally:
-        driver.quit()
-        server.shutdown()
 
 
 def started(page, background):
@@ -343,11 +341,7 @@ def bare_page():
 def closes_after_a_click_on_the_page(site):
     """A click on the page beside the windows, then the close boxes of the portrait and the
     briefing window: the game ends as it does without the click."""
-    folder = tempfile.mkdtemp(prefix='qelvo-web-')
-    shutil.copytree(site, folder, dirs_exist_ok=True)
-    server, address = serve(folder)
-    driver = browser()
-    try:
+    with served(site) as (driver, address, folder):
         page = Page(driver, address)
         background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
         check(started(page, background), 'the game started')
@@ -359,10 +353,6 @@ def closes_after_a_click_on_the_page(site):
               'after a click on the page, closing both windows ended the game')
         errors = page.errors()
         check(not errors, 'no errors on the console: %s' % errors)
-    finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(folder)
 
 
 KEYS = [Keys.ENTER, Keys.ESCAPE, Keys.TAB, Keys.SPACE, Keys.UP, Keys.DOWN, Keys.LEFT, Keys.RIGHT, 'y', 'n', 's', 'm']
@@ -373,78 +363,77 @@ CONTROLS = ['Form1.Command1', 'Form1.Command2', 'Form1.Text1', 'Form1.Picture2',
 def soak(site, seconds, seed):
     """Random clicks, drags, keys and close boxes on the page for a while, starting the game again
     whenever it ends: the page must never report an uncaught error or stop the program."""
-    import random
     rnd = random.Random(seed)
-    folder = tempfile.mkdtemp(prefix='qelvo-web-')
-    shutil.copytree(site, folder, dirs_exist_ok=True)
-    server, address = serve(folder)
-    driver = browser()
     recent = []
-    actions = starts = 0
     failed_before = len(failures)
-    try:
-        page = Page(driver, address)
-        background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
-        if not check(started(page, background), 'the game started for the soak'):
-            return
-        width, height = driver.execute_script('return [innerWidth, innerHeight]')
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if page.text('again') == '다시 시작':
-                if '멈췄습니다' in page.text('message'):
-                    break
-                recent.append('start again')
-                driver.find_element('id', 'again').click()
-                starts += 1
-                if not started(page, background):
-                    recent.append('the game did not start again')
-                    break
-                continue
-            kind = rnd.randrange(100)
-            if kind < 40:
-                left, top, w, h = on_screen(rnd.choice(CONTROLS))
-                x, y = left + w // 2 + rnd.randint(-3, 3), top + h // 2 + rnd.randint(-3, 3)
-                what = 'click a control at %d,%d' % (x, y)
-                page.click(x, y)
-            elif kind < 55:
-                x, y = rnd.randrange(width), rnd.randrange(height)
-                what = 'click at %d,%d' % (x, y)
-                page.click(x, y)
-            elif kind < 62:
-                x, y = bare_page()
-                what = 'click on the page beside the windows'
-                page.click(x, y)
-            elif kind < 70:
-                x, y = rnd.randrange(width), rnd.randrange(height)
-                tx, ty = max(0, min(width - 1, x + rnd.randint(-80, 80))), max(0, min(height - 1, y + rnd.randint(-60, 60)))
-                what = 'drag from %d,%d to %d,%d' % (x, y, tx, ty)
-                actions_builder = ActionBuilder(driver)
-                actions_builder.pointer_action.move_to_location(x, y).pointer_down().move_to_location(tx, ty).pointer_up()
-                actions_builder.perform()
-            elif kind < 88:
-                key = rnd.choice(KEYS)
-                what = 'key %r' % key
-                page.key(key)
-            else:
-                window = rnd.choice(['Form1', 'Form2', 'Form3'])
-                what = 'close box of %s' % window
-                page.press_close_box(window)
-            actions += 1
-            recent = (recent + [what])[-12:]
-            errors = page.errors()
-            if errors:
-                check(False, 'an uncaught error after %d actions of the soak (seed %d): %s' % (actions, seed, errors))
+    with served(site) as (driver, address, folder):
+        try:
+            soak_page(Page(driver, address), folder, rnd, seconds, seed, recent)
+        finally:
+            if len(failures) > failed_before:
+                print('      the last actions:\n        ' + '\n        '.join(recent))
+                print('      replay with: QELVO_WEB_SOAK_SEED=%d QELVO_WEB_SOAK_SECONDS=%d %s %s'
+                      % (seed, seconds, sys.argv[0], site))
+
+
+def soak_page(page, folder, rnd, seconds, seed, recent):
+    """The soak's actions on a page, each noted in recent as it is done."""
+    driver = page.driver
+    actions = starts = 0
+    background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
+    if not check(started(page, background), 'the game started for the soak'):
+        return
+    width, height = driver.execute_script('return [innerWidth, innerHeight]')
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if page.text('again') == '다시 시작':
+            if '멈췄습니다' in page.text('message'):
                 break
-        check('멈췄습니다' not in page.text('message'), 'the program never stopped: %r' % page.text('message'))
-        print('      soak: seed %d, %d actions, %d new starts in %d s' % (seed, actions, starts, seconds))
-    finally:
-        if len(failures) > failed_before:
-            print('      the last actions:\n        ' + '\n        '.join(recent))
-            print('      replay with: QELVO_WEB_SOAK_SEED=%d QELVO_WEB_SOAK_SECONDS=%d %s %s'
-                  % (seed, seconds, sys.argv[0], site))
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(folder)
+            recent.append('start again')
+            driver.find_element('id', 'again').click()
+            starts += 1
+            if not started(page, background):
+                recent.append('the game did not start again')
+                break
+            continue
+        kind = rnd.randrange(100)
+        if kind < 40:
+            left, top, w, h = on_screen(rnd.choice(CONTROLS))
+            x, y = left + w // 2 + rnd.randint(-3, 3), top + h // 2 + rnd.randint(-3, 3)
+            what = 'click a control at %d,%d' % (x, y)
+            page.click(x, y)
+        elif kind < 55:
+            x, y = rnd.randrange(width), rnd.randrange(height)
+            what = 'click at %d,%d' % (x, y)
+            page.click(x, y)
+        elif kind < 62:
+            x, y = bare_page()
+            what = 'click on the page beside the windows'
+            page.click(x, y)
+        elif kind < 70:
+            x, y = rnd.randrange(width), rnd.randrange(height)
+            tx, ty = max(0, min(width - 1, x + rnd.randint(-80, 80))), max(0, min(height - 1, y + rnd.randint(-60, 60)))
+            what = 'drag from %d,%d to %d,%d' % (x, y, tx, ty)
+            actions_builder = ActionBuilder(driver)
+            actions_builder.pointer_action.move_to_location(x, y).pointer_down().move_to_location(tx, ty).pointer_up()
+            actions_builder.perform()
+        elif kind < 88:
+            key = rnd.choice(KEYS)
+            what = 'key %r' % key
+            page.key(key)
+        else:
+            window = rnd.choice(['Form1', 'Form2', 'Form3'])
+            what = 'close box of %s' % window
+            page.press_close_box(window)
+        actions += 1
+        recent.append(what)
+        del recent[:-12]
+        errors = page.errors()
+        if errors:
+            check(False, 'an uncaught error after %d actions of the soak (seed %d): %s' % (actions, seed, errors))
+            break
+    check('멈췄습니다' not in page.text('message'), 'the program never stopped: %r' % page.text('message'))
+    print('      soak: seed %d, %d actions, %d new starts in %d s' % (seed, actions, starts, seconds))
 
 
 def main():
