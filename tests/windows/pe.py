@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 #
 # Reads qelvo.exe as Windows does and checks what Explorer and the loader see of it: the
-# version record, the icon's images, the language of every resource, address randomisation and
-# non-executable data, and that it imports only DLLs every Windows has.
+# version record, the icon's images, the manifest, the language of every resource, address
+# randomisation and non-executable data, and that it imports only DLLs every Windows has.
 #
 # usage: pe.py qelvo.exe VERSION VERSION_TEXT    (VERSION as 1.0.0.0, VERSION_TEXT as 1.00)
 import sys
+import xml.etree.ElementTree as ElementTree
 
 import pefile
 
@@ -23,6 +24,18 @@ SYSTEM_DLLS = {
 # Icon images by (width, height, colours): the colour count of a 16-colour image is 16, of a
 # 2-colour image 2.
 ICON_IMAGES = sorted([(32, 32, 2), (32, 32, 16), (16, 16, 16)])
+
+# What the manifest must say, as (path, attribute or None for the text, value); the loader
+# matches the namespaces exactly, so they are part of each path.
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+SETTINGS = f"{ASM_V3}application/{ASM_V3}windowsSettings/"
+MANIFEST = [
+    (f"{ASM_V3}trustInfo/{ASM_V3}security/{ASM_V3}requestedPrivileges/{ASM_V3}requestedExecutionLevel",
+     "level", "asInvoker"),
+    ("{0}compatibility/{0}application/{0}supportedOS".format("{urn:schemas-microsoft-com:compatibility.v1}"), "Id", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"),
+    (SETTINGS + "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}dpiAwareness", None, "PerMonitorV2"),
+    (SETTINGS + "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}dpiAware", None, "true/pm"),
+]
 
 failures = []
 
@@ -77,6 +90,7 @@ def main():
 
     # Every resource is labelled Korean.
     groups = []
+    manifests = []
     for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
         for name in kind.directory.entries:
             for language in name.directory.entries:
@@ -85,6 +99,16 @@ def main():
                       f"resource {kind.id}/{name.name or name.id} has language {label}, wanted Korean")
                 if kind.id == pefile.RESOURCE_TYPE["RT_GROUP_ICON"]:
                     groups.append(pe.get_data(language.data.struct.OffsetToData, language.data.struct.Size))
+                if kind.id == pefile.RESOURCE_TYPE["RT_MANIFEST"]:
+                    manifests.append((name.id, pe.get_data(language.data.struct.OffsetToData, language.data.struct.Size)))
+
+    # The process's own manifest (resource 1), and no other.
+    check([number for number, _ in manifests] == [1], f"manifests {[n for n, _ in manifests]}, wanted one, number 1")
+    if manifests:
+        root = ElementTree.fromstring(manifests[0][1])
+        for where, attribute, value in MANIFEST:
+            found = [node.get(attribute) if attribute else (node.text or "").strip() for node in root.findall(where)]
+            check(found == [value], f"the manifest's {where.rsplit('}', 1)[1]} is {found}, wanted [{value!r}]")
 
     # One icon of three images.
     check(len(groups) == 1, f"{len(groups)} icons, wanted one")
@@ -107,7 +131,8 @@ def main():
         print(f"FAIL: {path}: {message}", file=sys.stderr)
     if not failures:
         print(f"{path}: version {version} (\"{version_text}\", Korean, Unicode), "
-              f"icon of {len(ICON_IMAGES)} images, {len(imports)} system DLLs imported")
+              f"icon of {len(ICON_IMAGES)} images, a manifest (as invoker, Windows 10 and 11, per-monitor DPI v2), "
+              f"{len(imports)} system DLLs imported")
     return 1 if failures else 0
 
 

@@ -9,11 +9,13 @@
 # report without pictures.
 #
 # usage: game.sh path/to/qelvo path/to/xwindow path/to/picture-folder [--wm openbox]
-#            [--launcher COMMAND] [--foreground PROGRAM]
+#            [--launcher COMMAND] [--foreground PROGRAM] [--run-in FOLDER]
 #   --wm openbox        with a window manager (there is none by default)
 #   --launcher COMMAND  start the program as COMMAND PROGRAM (tests/windows/wine.sh for qelvo.exe)
 #   --foreground PROGRAM  ask PROGRAM, started like the game, which window is active, instead of
 #                       reading the X focus (tests/windows/foreground.exe under Wine)
+#   --run-in FOLDER     start the program in FOLDER, which holds the pictures (as an installed
+#                       copy is started), instead of in a folder with a copy of them
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -23,11 +25,13 @@ shift 3
 wm=none
 launcher=()
 foreground=""
+game_folder=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --wm) wm=$2; shift 2 ;;
         --launcher) launcher=("$(realpath "$2")"); shift 2 ;;
         --foreground) foreground=$(realpath "$2"); shift 2 ;;
+        --run-in) game_folder=$(realpath "$2"); shift 2 ;;
         *) echo "game.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -38,9 +42,12 @@ case "$wm" in openbox | none) ;; *) echo "game.sh: --wm takes openbox or none" >
 [ ${#launcher[@]} -gt 0 ] && unset QT_QPA_PLATFORM
 
 echo "-- start-up with the pictures"
-mkdir "$work/game"
-cp -r "$pictures" "$work/game/picture"
-(cd "$work/game" && exec "${launcher[@]}" "$program") >"$work/game.log" 2>&1 &
+if [ -z "$game_folder" ]; then
+    game_folder=$work/game
+    mkdir "$game_folder"
+    cp -r "$pictures" "$game_folder/picture"
+fi
+(cd "$game_folder" && exec "${launcher[@]}" "$program") >"$work/game.log" 2>&1 &
 game_pid=$!
 expect_start_up
 
@@ -131,7 +138,7 @@ expect_exit 0
 echo "   briefing, portrait, then panel closed: the program ended with the last of them"
 
 echo "-- a press on the dialogue's selected text, moved to the map and released there"
-(cd "$work/game" && exec "${launcher[@]}" "$program") >"$work/drag.log" 2>&1 &
+(cd "$game_folder" && exec "${launcher[@]}" "$program") >"$work/drag.log" 2>&1 &
 game_pid=$!
 expect_start_up
 briefing_id=$(window Form1 | cut -d' ' -f1)
