@@ -22,6 +22,10 @@ version=${version%-windows-x64-setup.exe}
 . "$here/../x11/xserver.sh"
 unset QT_QPA_PLATFORM
 export WINEPREFIX=$work/prefix
+# Wine links the prefix's desktop (and other shell folders) to the user's; the test's shortcuts
+# go to a home of its own.
+export HOME=$work/home
+mkdir -p "$HOME/Desktop"
 wine=$here/wine.sh
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\qelvo'
 
@@ -51,6 +55,7 @@ shipped=$(echo "$work"/zip/qelvo-*)
 appdata=$(unix "$("$wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
 start_menu="$appdata/Microsoft/Windows/Start Menu/Programs"
 desktop=$(unix "$("$wine" cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')")/Desktop
+[[ "$(realpath "$desktop")" == "$work"/* ]] || fail "the prefix's desktop is $(realpath "$desktop"), outside the test's folder"
 
 echo "-- an earlier version, then this one over it"
 cp -r "$shipped" "$work/earlier"

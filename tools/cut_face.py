@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 qelvo developers
+# SPDX-License-Identifier: MIT
+#
+# Cuts the face the Windows and browser builds carry down to the characters the game can show or
+# be given: printable ASCII; every character of the program's own sources (the script, captions,
+# titles, box texts, reports, the words for screen readers); every character of Qt's Korean
+# texts; and what a player may type into the dialogue box, the 2,350 Hangul syllables of
+# KS X 1001 and the compatibility jamo an input method composes with. There is no other face to
+# fall back on in the browser. Everything else the face has is kept as it is (hinting, names,
+# metrics), so the lines break where they break with the whole face.
+#
+# usage: cut_face.py FACE.ttf QT_KOREAN.qm OUTPUT.ttf SOURCE...
+import struct
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+KS_X_1001_SYLLABLES = [bytes([high, low]).decode("euc_kr") for high in range(0xB0, 0xC9) for low in range(0xA1, 0xFF)]
+COMPATIBILITY_JAMO = [chr(code) for code in range(0x3131, 0x318F)]
+
+
+def translations(path):
+    """The translated texts of a Qt message file (.qm)."""
+    data = open(path, "rb").read()
+    at = 16  # the file's magic number
+    texts = []
+    while at < len(data):
+        tag, length = data[at], struct.unpack_from(">I", data, at + 1)[0]
+        section = data[at + 5:at + 5 + length]
+        at += 5 + length
+        if tag != 0x69:  # messages
+            continue
+        # Each message: tagged fields up to an end tag (1). 3 is a translation in UTF-16, 5 four
+        # bytes of nothing; 6, 7 and 8 (source text, context, comment) carry a length.
+        where = 0
+        while where < len(section):
+            field = section[where]
+            where += 1
+            if field == 1:
+                continue
+            if field == 5:
+                where += 4
+                continue
+            if field not in (3, 6, 7, 8):
+                raise ValueError(f"{path}: a message field of kind {field}, which this reader does not know")
+            size = struct.unpack_from(">I", section, where)[0]
+            where += 4
+            if size == 0xFFFFFFFF:
+                continue
+            if field == 3:
+                texts.append(section[where:where + size].decode("utf-16-be"))
+            where += size
+    return texts
+
+
+def main():
+    if len(sys.argv) < 4:
+        print("usage: cut_face.py FACE.ttf QT_KOREAN.qm OUTPUT.ttf SOURCE...", file=sys.stderr)
+        return 2
+    face, qm, output, sources = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+    characters = {chr(code) for code in range(0x20, 0x7F)}
+    characters.update(KS_X_1001_SYLLABLES, COMPATIBILITY_JAMO)
+    for source in sources:
+        characters.update(open(source, encoding="utf-8").read())
+    for text in translations(qm):
+        characters.update(text)
+    characters = {c for c in characters if c.isprintable() or c == " "}
+
+    font = TTFont(face)
+    # The face's own time stays: the cut face is the same bytes from every build.
+    font.recalcTimestamp = False
+    options = subset.Options()
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.name_legacy = True
+    options.notdef_outline = True
+    options.glyph_names = False
+    options.ignore_missing_unicodes = True
+    # The font editor's time stamps, which no program reads.
+    options.drop_tables += ["FFTM"]
+    cutter = subset.Subsetter(options)
+    cutter.populate(unicodes=[ord(c) for c in characters])
+    cutter.subset(font)
+    font.save(output)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
