@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 #
 # The game for the browser: the folder site/ beside the program holds all a web server serves,
-# as it is: the page, the program (qelvo.js and qelvo.wasm), its icon and the pictures, which
-# the page puts into the program's own file system before it starts, each under picture/.
+# as it is: the page, the program (qelvo.js and qelvo.wasm), its icons, the web app manifest, the
+# service worker that keeps it all for offline starts, and the pictures, which the page puts into
+# the program's own file system before it starts, each under picture/; beside each file its
+# compressed copies (dist/web/finish_site.py).
 
 # A modal box runs an event loop of its own inside the handler that raised it: in the browser
 # the program's stack is put aside (asyncify) while the page goes on. The page writes the
@@ -28,13 +30,18 @@ string(REGEX REPLACE ", $" "" QELVO_PICTURES "${QELVO_PICTURES}")
 # The page and the program's files in the folder site, for program target in that folder.
 function(qelvo_web_site target site)
     set(QELVO_WEB_PROGRAM ${target})
-    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html.in ${site}/index.html @ONLY)
+    set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    configure_file(${here}/index.html.in ${site}.page/index.html @ONLY)
+    configure_file(${here}/manifest.webmanifest.in ${site}/manifest.webmanifest @ONLY)
+    # Debian's Python, which has Debian's brotli and PIL.
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/picture
         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:${target}>/${target}.js
             $<TARGET_FILE_DIR:${target}>/${target}.wasm ${site}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/app/qelvo.ico ${site}/favicon.ico
         COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/picture ${site}/picture
+        COMMAND /usr/bin/python3 ${here}/finish_site.py ${site} ${site}.page/index.html ${here}/sw.js.in
+            ${target} ${PROJECT_SOURCE_DIR}/app/qelvo.ico
         VERBATIM)
 endfunction()
 qelvo_web_site(qelvo ${PROJECT_BINARY_DIR}/site)

@@ -9,15 +9,12 @@ usage: check.py SITE-FOLDER
 Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil."""
 
 import contextlib
-import functools
-import http.server
 import io
 import os
 import random
 import shutil
 import sys
 import tempfile
-import threading
 import time
 
 from PIL import Image, ImageChops
@@ -29,7 +26,9 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'dist', 'web'))
 from layout import in_window, on_screen  # noqa: E402
+from serve import serve  # noqa: E402
 
 # Qt draws each window's frame in the page: its close box stands this far from the client area's
 # top right corner.
@@ -45,17 +44,6 @@ def check(condition, what):
     if not condition:
         failures.append(what)
     return condition
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(folder):
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, 'http://127.0.0.1:%d/' % server.server_address[1]
 
 
 def browser(*more):
