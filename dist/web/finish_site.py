@@ -24,7 +24,7 @@ def main():
     site, page_template, template, program, icon = sys.argv[1:6]
     with open(page_template, encoding='utf-8') as f:
         text = f.read()
-    text = text.replace('@PROGRAM_BYTES@', str(os.path.getsize(os.path.join(site, program + '.wasm'))))
+    text = text.replace('__PROGRAM_BYTES__', str(os.path.getsize(os.path.join(site, program + '.wasm'))))
     with open(os.path.join(site, 'index.html'), 'w', encoding='utf-8') as f:
         f.write(text)
     # The icon an installed page shows, which wants 192 pixels at least: the program's own,

@@ -26,6 +26,7 @@ foreach(picture IN LISTS picture_files)
     string(APPEND QELVO_PICTURES "\"${picture}\", ")
 endforeach()
 string(REGEX REPLACE ", $" "" QELVO_PICTURES "${QELVO_PICTURES}")
+list(TRANSFORM picture_files PREPEND ${PROJECT_SOURCE_DIR}/picture/ OUTPUT_VARIABLE picture_paths)
 
 # The page and the program's files in the folder site, for program target in that folder.
 function(qelvo_web_site target site)
@@ -33,8 +34,9 @@ function(qelvo_web_site target site)
     set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     configure_file(${here}/index.html.in ${site}.page/index.html @ONLY)
     configure_file(${here}/manifest.webmanifest.in ${site}/manifest.webmanifest @ONLY)
-    # Debian's Python, which has Debian's brotli and PIL.
-    add_custom_command(TARGET ${target} POST_BUILD
+    # Debian's Python, which has Debian's brotli and PIL. The target ${target}_site makes the
+    # folder.
+    add_custom_command(OUTPUT ${site}/sw.js
         COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/picture
         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:${target}>/${target}.js
             $<TARGET_FILE_DIR:${target}>/${target}.wasm ${site}
@@ -42,7 +44,10 @@ function(qelvo_web_site target site)
         COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/picture ${site}/picture
         COMMAND /usr/bin/python3 ${here}/finish_site.py ${site} ${site}.page/index.html ${here}/sw.js.in
             ${target} ${PROJECT_SOURCE_DIR}/app/qelvo.ico
+        DEPENDS ${target} ${site}.page/index.html ${site}/manifest.webmanifest ${here}/sw.js.in
+            ${here}/finish_site.py ${PROJECT_SOURCE_DIR}/app/qelvo.ico ${picture_paths}
         VERBATIM)
+    add_custom_target(${target}_site ALL DEPENDS ${site}/sw.js)
 endfunction()
 qelvo_web_site(qelvo ${PROJECT_BINARY_DIR}/site)
 # What tools/web names the folder's archive.

@@ -16,8 +16,9 @@ import shutil
 import sys
 import tempfile
 import time
+import urllib.request
 
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageStat
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
@@ -92,6 +93,7 @@ class Page:
 
     def text(self, element):
         return self.driver.execute_script("const e = document.getElementById(arguments[0]);"
+                                          "if (!e) return null;"
                                           "return e.hidden || e.closest('[hidden]') ? '' : e.textContent;", element)
 
     def errors(self):
@@ -424,9 +426,114 @@ def soak_page(page, folder, rnd, seconds, seed, recent):
     print('      soak: seed %d, %d actions, %d new starts in %d s' % (seed, actions, starts, seconds))
 
 
+def like(a, b, tolerance=12):
+    """Whether two images look alike where one was scaled: on average, within a tolerance."""
+    return a.size == b.size and max(ImageStat.Stat(ImageChops.difference(a, b)).mean) <= tolerance
+
+
+def phone(site):
+    """A phone's screen, 390 x 844 at three device pixels to one, with touch: the whole of the
+    game's screen is shown, scaled to fit, and taps act as clicks where they land."""
+    with served(site) as (driver, address, folder):
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                               {'width': 390, 'height': 844, 'deviceScaleFactor': 3, 'mobile': True})
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
+        page = Page(driver, address)
+        background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
+        map_left, map_top = map_area()
+
+        def view():
+            return driver.execute_script('return [visualViewport.width, visualViewport.height, visualViewport.scale]')
+
+        def shot():
+            """The screen as the page lays it out, one pixel to a pixel of the game."""
+            width, height, _ = view()
+            return page.shot().resize((round(width), round(height)), Image.BILINEAR)
+
+        def map_part(image, box):
+            x, y, w, h = box
+            return region(image, map_left + x, map_top + y, w, h)
+
+        def tap(name):
+            """A finger on a control, at page coordinates (which the browser maps from the scaled view)."""
+            left, top, width, height = on_screen(name)
+            point = {'x': left + width / 2, 'y': top + height / 2}
+            driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
+            driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+        check(page.wait(lambda: page.text('notice') == ''
+                        and like(map_part(shot(), CLEAR_PART_OF_MAP), region(background, *CLEAR_PART_OF_MAP))),
+              'on a phone the page shows the map of the briefing window')
+        width, height, scale = view()
+        right = max(on_screen(name)[0] + on_screen(name)[2] for name in ('Form1', 'Form2', 'Form3'))
+        bottom = max(on_screen(name)[1] + on_screen(name)[3] for name in ('Form1', 'Form2', 'Form3'))
+        check(width >= right and height >= bottom and scale < 1,
+              'the whole screen (%d x %d) is in view, scaled by %.2f to %.0f x %.0f' % (right, bottom, scale, width, height))
+
+        for _ in range(10):
+            tap('Form1.Command1')
+        panel_left, panel_top, _, panel_height = on_screen('Form3')
+        colour = region(shot(), *on_screen('Form1')[:2], 6, 6)
+        check(page.wait(lambda: like(region(shot(), panel_left + 2, panel_top + panel_height - 10, 6, 6), colour, 4), 10),
+              'ten taps on "다음.." opened the command panel')
+
+        unit = in_window('Form1.Picture2.Image6')[:2]
+        unit = (unit[0] - in_window('Form1.Picture2.Image1')[0], unit[1] - in_window('Form1.Picture2.Image1')[1])
+        moved = (unit[0] + SPRITE, unit[1])
+        sprite = map_part(shot(), (*unit, SPRITE, SPRITE))
+        tap('Form3.Command3')  # "▷"
+        check(page.wait(lambda: like(map_part(shot(), (*moved, SPRITE, SPRITE)), sprite)
+                        and like(map_part(shot(), (*unit, SPRITE, SPRITE)), region(background, *unit, SPRITE, SPRITE)), 10),
+              'a tap on the right arrow moved the sprite exactly one step')
+
+        before = shot()
+        tap('Form3.Command6')  # "대기"
+        check(page.wait(lambda: not like(region(shot(), *on_screen('Form3')), region(before, *on_screen('Form3')), 1), 10),
+              'a tap on "대기" asked')
+        errors = page.errors()
+        check(not errors, 'no errors on the console: %s' % errors)
+
+
+def offline(site):
+    """After one visit, the game starts and plays with the server gone."""
+    folder = tempfile.mkdtemp(prefix='qelvo-web-')
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    server, address = serve(folder)
+    driver = browser()
+    try:
+        page = Page(driver, address)
+        background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
+        check(started(page, background), 'the first visit started the game')
+        # The service worker takes charge of the page once it has kept every file.
+        kept = page.wait(lambda: driver.execute_script('return !!navigator.serviceWorker.controller'))
+        check(kept, 'the first visit left a service worker in charge')
+        server.shutdown()
+        server.server_close()
+        try:
+            urllib.request.urlopen(address, timeout=5)
+            check(False, 'the server is gone')
+        except OSError:
+            pass
+        driver.refresh()
+        page.started = time.monotonic()
+        check(started(page, background), 'with the server gone, a reload started the game again')
+        page.key(Keys.ENTER)
+        check(page.wait(lambda: not portrait_shown(page.shot(), background), 10), 'offline, Enter closed the portrait window')
+        page.press_control('Form1.Command1')
+        check(page.wait(lambda: portrait_shown(page.shot(), background), 10), 'offline, "다음.." brought the portrait back')
+        errors = page.errors()
+        check(not errors, 'no error on the console offline: %s' % errors)
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(folder)
+
+
 def main():
     site = sys.argv[1]
     play(site)
+    phone(site)
+    offline(site)
     closes_after_a_click_on_the_page(site)
     missing_picture(site)
     without_webassembly(site)
