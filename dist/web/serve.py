@@ -42,9 +42,8 @@ class Site(http.server.SimpleHTTPRequestHandler):
                 encoding, served = name, path + suffix
                 break
         stat = os.stat(served)
-        since = self.headers.get('If-None-Match')
         tag = '"%x-%x%s"' % (int(stat.st_mtime), stat.st_size, '-' + encoding if encoding else '')
-        if since == tag:
+        if self.headers.get('If-None-Match') == tag:
             self.send_response(304)
             self.send_header('ETag', tag)
             self.end_headers()
@@ -64,9 +63,13 @@ class Site(http.server.SimpleHTTPRequestHandler):
         return handle
 
 
-def serve(folder, port=0):
+def server_for(folder, port=0):
+    return http.server.ThreadingHTTPServer(('127.0.0.1', port), functools.partial(Site, directory=folder))
+
+
+def serve(folder):
     """Serves folder on 127.0.0.1 from a thread; returns the server and its address."""
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', port), functools.partial(Site, directory=folder))
+    server = server_for(folder)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, 'http://127.0.0.1:%d/' % server.server_address[1]
 
@@ -75,8 +78,7 @@ def main():
     if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[2]) if len(sys.argv) == 3 else 8000),
-                                             functools.partial(Site, directory=sys.argv[1]))
+    server = server_for(sys.argv[1], int(sys.argv[2]) if len(sys.argv) == 3 else 8000)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

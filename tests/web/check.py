@@ -103,7 +103,7 @@ class Page:
 @contextlib.contextmanager
 def served(site, without=None):
     """A copy of the site (less one of its files) served from 127.0.0.1, and a browser for it:
-    (driver, address, folder)."""
+    (driver, address, folder, server)."""
     folder = tempfile.mkdtemp(prefix='qelvo-web-')
     shutil.copytree(site, folder, dirs_exist_ok=True)
     if without:
@@ -111,7 +111,7 @@ def served(site, without=None):
     server, address = serve(folder)
     driver = browser()
     try:
-        yield driver, address, folder
+        yield driver, address, folder, server
     finally:
         driver.quit()
         server.shutdown()
@@ -192,7 +192,7 @@ def box_area(with_box, without_box):
 
 
 def play(site):
-    with served(site) as (driver, address, folder):
+    with served(site) as (driver, address, folder, _):
         page = Page(driver, address)
         background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
         map_left, map_top = map_area()
@@ -293,7 +293,7 @@ def play(site):
 
 
 def missing_picture(site):
-    with served(site, without=os.path.join('picture', 'back1.bmp')) as (driver, address, _):
+    with served(site, without=os.path.join('picture', 'back1.bmp')) as (driver, address, _, _):
         page = Page(driver, address)
         # The report is a modal box of the program's; Enter is its only button.
         time.sleep(1)
@@ -308,7 +308,7 @@ def missing_picture(site):
 
 
 def without_webassembly(site):
-    with served(site) as (driver, address, _):
+    with served(site) as (driver, address, _, _):
         # A browser without WebAssembly, as far as the page can tell.
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': 'delete globalThis.WebAssembly;'})
         page = Page(driver, address)
@@ -331,7 +331,7 @@ def bare_page():
 def closes_after_a_click_on_the_page(site):
     """A click on the page beside the windows, then the close boxes of the portrait and the
     briefing window: the game ends as it does without the click."""
-    with served(site) as (driver, address, folder):
+    with served(site) as (driver, address, folder, _):
         page = Page(driver, address)
         background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
         check(started(page, background), 'the game started')
@@ -356,7 +356,7 @@ def soak(site, seconds, seed):
     rnd = random.Random(seed)
     recent = []
     failed_before = len(failures)
-    with served(site) as (driver, address, folder):
+    with served(site) as (driver, address, folder, _):
         try:
             soak_page(Page(driver, address), folder, rnd, seconds, seed, recent)
         finally:
@@ -434,7 +434,7 @@ def like(a, b, tolerance=12):
 def phone(site):
     """A phone's screen, 390 x 844 at three device pixels to one, with touch: the whole of the
     game's screen is shown, scaled to fit, and taps act as clicks where they land."""
-    with served(site) as (driver, address, folder):
+    with served(site) as (driver, address, folder, _):
         driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                {'width': 390, 'height': 844, 'deviceScaleFactor': 3, 'mobile': True})
         driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
@@ -496,11 +496,7 @@ def phone(site):
 
 def offline(site):
     """After one visit, the game starts and plays with the server gone."""
-    folder = tempfile.mkdtemp(prefix='qelvo-web-')
-    shutil.copytree(site, folder, dirs_exist_ok=True)
-    server, address = serve(folder)
-    driver = browser()
-    try:
+    with served(site) as (driver, address, folder, server):
         page = Page(driver, address)
         background = picture(os.path.join(folder, 'picture'), 'back1.bmp')
         check(started(page, background), 'the first visit started the game')
@@ -523,10 +519,6 @@ def offline(site):
         check(page.wait(lambda: portrait_shown(page.shot(), background), 10), 'offline, "다음.." brought the portrait back')
         errors = page.errors()
         check(not errors, 'no error on the console offline: %s' % errors)
-    finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(folder)
 
 
 def main():
