@@ -63,13 +63,14 @@ class Site(http.server.SimpleHTTPRequestHandler):
         return handle
 
 
-def server_for(folder, port=0):
-    return http.server.ThreadingHTTPServer(('127.0.0.1', port), functools.partial(Site, directory=folder))
+def server_for(folder, port=0, handler=Site):
+    return http.server.ThreadingHTTPServer(('127.0.0.1', port), functools.partial(handler, directory=folder))
 
 
-def serve(folder):
-    """Serves folder on 127.0.0.1 from a thread; returns the server and its address."""
-    server = server_for(folder)
+def serve(folder, handler=Site):
+    """Serves folder on 127.0.0.1 from a thread (with a handler derived from Site); returns the
+    server and its address."""
+    server = server_for(folder, handler=handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, 'http://127.0.0.1:%d/' % server.server_address[1]
 

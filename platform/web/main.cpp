@@ -5,6 +5,7 @@
 // returns; the game then runs from that loop, and its end is told to the page.
 #include "app/program.h"
 #include "platform/gamewindows.h"
+#include "platform/web/accessiblepage.h"
 #include "toolkit/application.h"
 #include "toolkit/failure.h"
 
@@ -34,6 +35,7 @@ void tellThePage(int exitCode)
 int main(int argc, char *argv[])
 {
     Application application(argc, argv);
+    AccessiblePage::install();
     defineGameWindows();
     // A window is active as soon as it is shown, and the page lets the program suspend only
     // once, for a modal box: no handler waits for a window to appear.

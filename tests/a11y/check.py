@@ -14,6 +14,7 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import heard  # noqa: E402
 from layout import centre_of  # noqa: E402
 
 failures = []
@@ -138,12 +139,12 @@ def walk():
     if app is None:
         print('FAIL  no application named qelvo on the AT-SPI bus')
         return 1
-    pump(20, lambda: window(app, '초상화') is not None and find(app, 'text', '대사') is not None)
+    pump(20, lambda: window(app, heard.PORTRAIT) is not None and find(app, 'text', heard.LINE_BOX) is not None)
 
     # Short names, said on every return to a window; the speaker is named by the line.
-    briefing = window(app, '브리핑')
+    briefing = window(app, heard.BRIEFING)
     check(briefing is not None and briefing.getRoleName() == 'frame', 'the briefing window is a frame named 브리핑')
-    portrait = window(app, '초상화')
+    portrait = window(app, heard.PORTRAIT)
     check(portrait is not None and portrait.getRoleName() == 'frame', 'the portrait window is a frame named 초상화')
     if briefing is None or portrait is None:
         return 1
@@ -155,10 +156,10 @@ def walk():
     check(sprites == ['이벨라 지도', '이벨라 병사 1', '이벨라 병사 2', '이벨라 병사 3', '이벨라 병사 4', '베사린 부대'],
           'the background and the five sprites are images, each with its own name: %s' % sprites)
     check(find(portrait, 'image', '오르베인의 초상화') is not None, 'the portrait is an image named for the speaker')
-    text = find(briefing, 'text', '대사')
+    text = find(briefing, 'text', heard.LINE_BOX)
     first = text.queryText().getText(0, -1)
     check(portrait.description == first, 'the portrait window holds its line, said as it comes to the front and again there')
-    check(pump(5, lambda: notified('미션1:이벨라로 부터의 탈출. 초상화 창은 Enter 키로 닫습니다.')),
+    check(pump(5, lambda: notified(heard.AT_START)),
           'the mission and the Enter key were announced at start')
 
     # A reader that has walked the line leaves the caret at its end, past the next line's end.
@@ -167,8 +168,8 @@ def walk():
     press('Form1.Command1')  # "다음.."
     settle('Form1')
     line = text.queryText().getText(0, -1)
-    check(line.startswith('베사린:'), 'the advance showed the second line')
-    check(pump(10, lambda: any(kind == 'window:activate' and name == '초상화' for kind, _, name, _ in events)),
+    check(line.startswith(heard.SECOND_SPEAKER), 'the advance showed the second line')
+    check(pump(10, lambda: any(kind == 'window:activate' and name == heard.PORTRAIT for kind, _, name, _ in events)),
           'the portrait window came to the front with the second line')
     check(portrait.description == line, "the portrait window holds the new line, with its speaker")
     check(not any(role == 'notification' for _, role, _, _ in events), 'the line was not announced a second time')
@@ -180,16 +181,15 @@ def walk():
     last = text.queryText().getText(0, -1)
     check(pump(10, lambda: notified(last)), 'the last line, which comes with the command panel, was announced')
     panel = None
-    pump(10, lambda: window(app, '명령 창') is not None)
-    panel = window(app, '명령 창')
+    pump(10, lambda: window(app, heard.PANEL) is not None)
+    panel = window(app, heard.PANEL)
     check(panel is not None and panel.getRoleName() == 'frame', 'the command panel is a frame named 명령 창')
     if panel is None:
         return 1
-    check(pump(10, lambda: notified('베사린. 공격 100, 채력 400, 남은 이동 횟수 100, 왼쪽에서 5번째, 위에서 6번째 칸. '
-                                    'S 키: 부대 상태, M 키: 지도 설명')),
+    check(pump(10, lambda: notified(heard.PANEL_CAME)),
           "the panel, as it came to the front, announced the unit's state and the keys")
-    focus_at = next((i for i, e in enumerate(events) if e[0].startswith('focus:') and e[2] == '위로 이동'), None)
-    state_at = next((i for i, e in enumerate(events) if e[1] == 'notification' and e[2].startswith('베사린.')), None)
+    focus_at = next((i for i, e in enumerate(events) if e[0].startswith('focus:') and e[2] == heard.FIRST_BUTTON), None)
+    state_at = next((i for i, e in enumerate(events) if e[1] == 'notification' and e[2] == heard.PANEL_CAME), None)
     check(focus_at is not None and state_at is not None and focus_at < state_at,
           'the state came after the focus went to the first button, so that the reader does not cut it off')
     attack = find(panel, 'label', '공격: 100')
@@ -205,32 +205,31 @@ def walk():
     events.clear()
     press('Form3.Command3')  # "▷"
     settle('Form3')
-    check(pump(10, lambda: notified('남은 이동 횟수 99, 베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸')),
+    check(pump(10, lambda: notified(heard.MOVED_RIGHT)),
           "a move announced the moves left and the unit's place in one")
     check(find(panel, 'label', '남은 이동 횟수: 99') is not None, 'the moves-left label reads 99')
-    check(the_map.description == '베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸', "the unit's place moved one cell right")
+    check(the_map.description == heard.UNIT_MOVED, "the unit's place moved one cell right")
 
     events.clear()
     subprocess.run(['xdotool', 'key', '--window', x_window('Form3'), 's'], check=True)
     settle('Form3')
-    check(pump(10, lambda: notified('베사린. 공격 100, 채력 400, 남은 이동 횟수 99, 왼쪽에서 6번째, 위에서 6번째 칸')),
+    check(pump(10, lambda: notified(heard.STATE_AFTER_MOVE)),
           "S in the panel said the unit's state")
     subprocess.run(['xdotool', 'key', '--window', x_window('Form3'), 'm'], check=True)
     settle('Form3')
-    check(pump(10, lambda: any(role == 'notification' and name.startswith('지도는 가로 12칸') and
-                               name.endswith('베사린 부대: 왼쪽에서 6번째, 위에서 6번째 칸') for _, role, name, _ in events)),
+    check(pump(10, lambda: any(role == 'notification' and heard.map_told(name) for _, role, name, _ in events)),
           'M in the panel described the map, the other units and the unit')
 
     events.clear()
     press('Form3.Command6')  # "대기"
-    pump(10, lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^대기$'],
+    pump(10, lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^%s$' % heard.WAIT_CAPTION],
                                     capture_output=True).returncode == 0)
-    subprocess.run(['xdotool', 'windowfocus', '--sync', x_window('대기'), 'key', 'Return'], check=True)
+    subprocess.run(['xdotool', 'windowfocus', '--sync', x_window(heard.WAIT_CAPTION), 'key', 'Return'], check=True)
     settle('Form3')
     # Said once: by the panel, which the closing box brings back to the front.
-    check(pump(10, lambda: any(kind == 'window:activate' and name == '명령 창' for kind, _, name, _ in events)),
+    check(pump(10, lambda: any(kind == 'window:activate' and name == heard.PANEL for kind, _, name, _ in events)),
           'the panel came back to the front after the wait')
-    check(panel.description == '이번 턴은 끝났습니다', 'the panel says, then and when reached again, that the turn has ended')
+    check(panel.description == heard.TURN_OVER, 'the panel says, then and when reached again, that the turn has ended')
     check(not any(role == 'notification' for _, role, _, _ in events), 'nothing else said it a second time')
     return 1 if failures else 0
 

@@ -15,6 +15,7 @@ import random
 import shutil
 import sys
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -28,8 +29,9 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'dist', 'web'))
+import heard  # noqa: E402
 from layout import in_window, on_screen  # noqa: E402
-from serve import serve  # noqa: E402
+from serve import Site, serve  # noqa: E402
 
 # Qt draws each window's frame in the page: its close box stands this far from the client area's
 # top right corner.
@@ -101,14 +103,14 @@ class Page:
 
 
 @contextlib.contextmanager
-def served(site, without=None):
+def served(site, without=None, handler=Site):
     """A copy of the site (less one of its files) served from 127.0.0.1, and a browser for it:
     (driver, address, folder, server)."""
     folder = tempfile.mkdtemp(prefix='qelvo-web-')
     shutil.copytree(site, folder, dirs_exist_ok=True)
     if without:
         os.remove(os.path.join(folder, without))
-    server, address = serve(folder)
+    server, address = serve(folder, handler)
     driver = browser()
     try:
         yield driver, address, folder, server
@@ -290,6 +292,129 @@ def play(site):
         errors = page.errors()
         check(not errors, 'no errors on the console: %s' % errors)
     return painted
+
+
+def told(driver):
+    """What the page tells a screen reader now, read from Chromium's accessibility tree: the
+    entries of its log (None before the log is in the tree), the window that the focus is in
+    and the focused element, each as (role, name, description, value), and whether the canvas
+    is in the tree."""
+    nodes = {node['nodeId']: node for node in driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']}
+    shown = [node for node in nodes.values() if not node.get('ignored')]
+
+    def value(node, key):
+        return str(node.get(key, {}).get('value', ''))
+
+    def text(node):
+        if value(node, 'role') == 'StaticText':
+            return value(node, 'name')
+        return ''.join(text(nodes[child]) for child in node.get('childIds', []) if child in nodes)
+
+    def seen(node):
+        if node is None:
+            return None
+        return (value(node, 'role'), value(node, 'name'), value(node, 'description'), text(node))
+
+    log = next((node for node in shown if value(node, 'role') == 'log'), None)
+    said = None if log is None else [text(nodes[child]) for child in log.get('childIds', []) if child in nodes]
+    focused = next((node for node in shown if value(node, 'role') != 'RootWebArea' and
+                    any(p['name'] == 'focused' and p['value'].get('value') for p in node.get('properties', []))), None)
+    window = focused
+    while window is not None and value(window, 'role') not in ('dialog', 'alertdialog'):
+        window = nodes.get(window.get('parentId'))
+    canvas = any(value(node, 'role') == 'Canvas' for node in shown)
+    return said, seen(window), seen(focused), canvas
+
+
+def screen_reader(site):
+    """What a screen reader in the browser is told: the same words as on the desktop, in the same
+    order, through a log that is in the page before the program starts, and a mirror of the
+    window in front and its focused control in the canvas's place."""
+    released = threading.Event()
+
+    class Held(Site):
+        """Serves the program only once the test has seen the page without it."""
+        def send_head(self):
+            if self.path.split('?')[0].endswith('.wasm'):
+                released.wait(PATIENCE)
+            return super().send_head()
+
+    with served(site, handler=Held) as (driver, address, folder, _):
+        driver.execute_cdp_cmd('Accessibility.enable', {})
+        page = Page(driver, address)
+        state = None
+
+        def settles(condition, seconds=10):
+            """Whether what the page tells comes to meet the condition; state holds it then."""
+            def now():
+                nonlocal state
+                state = told(driver)
+                return condition(*state)
+            return page.wait(now, seconds)
+
+        settles(lambda said, window, focused, canvas: said is not None)
+        released.set()
+        check(state[0] == [], 'the log is in the tree, empty, before the program runs: %r' % (state[0],))
+
+        check(settles(lambda said, window, focused, canvas: said == [heard.AT_START]
+                      and window and window[1] == heard.PORTRAIT, PATIENCE),
+              'the mission and the Enter key were announced at start, with the portrait window in front: %r, %r'
+              % (state[0], state[1] and state[1][1]))
+        said, window, focused, canvas = state
+        check(not canvas, 'the canvas is hidden from the tree')
+        check(window and window[0] == 'dialog' and window[2].startswith(heard.FIRST_SPEAKER) and focused == window,
+              'the portrait window has the focus and holds its line: %r' % (window and window[2][:20],))
+
+        page.press_control('Form1.Command1')  # "다음.."
+        check(settles(lambda said, window, focused, canvas: window and window[1] == heard.PORTRAIT
+                      and window[2].startswith(heard.SECOND_SPEAKER)),
+              'the advance brought the portrait window to the front with the second line: %r'
+              % (state[1] and state[1][2][:20],))
+        check(state[0] == [heard.AT_START], 'the line was not announced a second time: %r' % (state[0],))
+
+        for _ in range(9):
+            page.press_control('Form1.Command1')
+        check(settles(lambda said, window, focused, canvas: len(said) == 3 and window and window[1] == heard.PANEL),
+              'the last line and the panel were announced as the panel came to the front: %r' % (state[0],))
+        said, window, focused, canvas = state
+        last_line = said[1]
+        check(said[2] == heard.PANEL_CAME, "the panel announced the unit's state and the keys: %r" % said[2])
+        check(focused and focused[:2] == ('button', heard.FIRST_BUTTON),
+              'the focus is on the first button, by name and role: %r' % (focused,))
+
+        page.key(Keys.TAB)
+        check(settles(lambda said, window, focused, canvas: focused and focused[:2] == ('button', heard.SECOND_BUTTON)),
+              'Tab took the focus to the next button: %r' % (state[2],))
+        page.press_control('Form3.Command3')  # "▷"
+        check(settles(lambda said, window, focused, canvas: len(said) == 4), 'the move was announced')
+        check(state[0][3] == heard.MOVED_RIGHT, 'a move announced the moves left and the place in one: %r' % state[0][3])
+        page.key('s')
+        check(settles(lambda said, window, focused, canvas: len(said) == 5) and state[0][4] == heard.STATE_AFTER_MOVE,
+              "S said the unit's state: %r" % (state[0][4:],))
+        page.key('m')
+        check(settles(lambda said, window, focused, canvas: len(said) == 6) and heard.map_told(state[0][5]),
+              'M described the map, the other units and the unit: %r' % (state[0][5:],))
+
+        page.press_control('Form3.Command6')  # "대기"
+        check(settles(lambda said, window, focused, canvas: window
+                      and window[:3] == ('alertdialog', heard.WAIT_CAPTION, heard.WAIT_QUESTION)
+                      and focused and focused[0] == 'button'),
+              'the wait asks in a box, its question said with it, the focus on a button: %r' % (state[1:3],))
+        page.key(Keys.ENTER)
+        check(settles(lambda said, window, focused, canvas: window and window[1:3] == (heard.PANEL, heard.TURN_OVER)),
+              'after Yes the panel, back in front, says that the turn is over: %r' % (state[1],))
+        said = state[0]
+        check(said[:5] == [heard.AT_START, last_line, heard.PANEL_CAME, heard.MOVED_RIGHT, heard.STATE_AFTER_MOVE]
+              and len(said) == 6 and heard.map_told(said[5]),
+              'every announcement of the turn is in the log once, in the order the desktop says them: %d of 6'
+              % len(said))
+
+        page.press_control('Form1.Text1')
+        check(settles(lambda said, window, focused, canvas: focused and focused[:2] == ('textbox', heard.LINE_BOX)),
+              'the line box, clicked, is a text box by name: %r' % (state[2],))
+        check(state[2][3] == last_line, 'the line box holds the last line, which was announced: %r' % (state[2][3],))
+        errors = page.errors()
+        check(not errors, 'no errors on the console: %s' % errors)
 
 
 def missing_picture(site):
@@ -524,6 +649,7 @@ def offline(site):
 def main():
     site = sys.argv[1]
     play(site)
+    screen_reader(site)
     phone(site)
     offline(site)
     closes_after_a_click_on_the_page(site)
