@@ -8,9 +8,11 @@
 # texts; and what a player may type into the dialogue box, the 2,350 Hangul syllables of
 # KS X 1001 and the compatibility jamo an input method composes with. There is no other face to
 # fall back on in the browser. Everything else the face has is kept as it is (hinting, names,
-# metrics), so the lines break where they break with the whole face.
+# metrics), so the lines break where they break with the whole face. The browser's copy drops the
+# hinting (--without-hinting), more than half of what is left: Qt draws the same pixels there
+# without it, and a page downloads every byte.
 #
-# usage: cut_face.py FACE.ttf QT_KOREAN.qm OUTPUT.ttf SOURCE...
+# usage: cut_face.py [--without-hinting] FACE.ttf QT_KOREAN.qm OUTPUT.ttf SOURCE...
 import struct
 import sys
 
@@ -56,10 +58,14 @@ def translations(path):
 
 
 def main():
-    if len(sys.argv) < 4:
-        print("usage: cut_face.py FACE.ttf QT_KOREAN.qm OUTPUT.ttf SOURCE...", file=sys.stderr)
+    arguments = sys.argv[1:]
+    hinting = arguments[:1] != ["--without-hinting"]
+    if not hinting:
+        arguments = arguments[1:]
+    if len(arguments) < 3:
+        print("usage: cut_face.py [--without-hinting] FACE.ttf QT_KOREAN.qm OUTPUT.ttf SOURCE...", file=sys.stderr)
         return 2
-    face, qm, output, sources = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+    face, qm, output, sources = arguments[0], arguments[1], arguments[2], arguments[3:]
     characters = {chr(code) for code in range(0x20, 0x7F)}
     characters.update(KS_X_1001_SYLLABLES, COMPATIBILITY_JAMO)
     for source in sources:
@@ -79,6 +85,7 @@ def main():
     options.notdef_outline = True
     options.glyph_names = False
     options.ignore_missing_unicodes = True
+    options.hinting = hinting
     # The font editor's time stamps, which no program reads.
     options.drop_tables += ["FFTM"]
     cutter = subset.Subsetter(options)

@@ -8,16 +8,26 @@
 # compressed copies (dist/web/finish_site.py).
 
 # A modal box runs an event loop of its own inside the handler that raised it: in the browser
-# the program's stack is put aside (asyncify) while the page goes on. The page writes the
-# pictures with the file system's functions.
+# the program's stack is put aside (asyncify) while the page goes on. Only the functions that can
+# be on the stack then are made able to be put aside (asyncify-only.txt: the ways from the page's
+# events, timers and the start through Qt's delivery to the handlers, the box and its loop); the
+# rest of the program stays as compiled, a third of its code less. A call that crosses a handler's
+# try block goes through the page (invoke_*), so those calls can be put aside too. A function
+# missing from the list leaves a box that never closes, as the browser test finds; -Oz, which
+# merges functions the list names with others, does the same. The page writes the pictures with
+# the file system's functions.
 set(qelvo_web_link_options "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536" -Os)
 target_link_options(qelvo PRIVATE ${qelvo_web_link_options})
 set_target_properties(qelvo PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS FS)
+set_property(TARGET qelvo APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/asyncify-only.txt)
 # A failure is thrown from where it happens to the handler that reports it; Qt for the browser
-# leaves exceptions uncatchable unless asked. Given with the libraries, the option comes after Qt's.
+# leaves exceptions uncatchable unless asked. Given with the libraries, these options come after
+# Qt's.
 target_compile_options(qelvo_core PRIVATE -fexceptions)
 target_compile_options(qelvo PRIVATE -fexceptions)
-target_link_libraries(qelvo PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+set(qelvo_web_link_libraries -sASYNCIFY_IMPORTS=qt_asyncify_suspend_js,qt_asyncify_resume_js,invoke_*
+    -sASYNCIFY_ONLY=@${CMAKE_CURRENT_LIST_DIR}/asyncify-only.txt)
+target_link_libraries(qelvo PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 ${qelvo_web_link_libraries})
 
 file(GLOB picture_files RELATIVE ${PROJECT_SOURCE_DIR}/picture ${PROJECT_SOURCE_DIR}/picture/*.bmp)
 list(SORT picture_files)

@@ -60,8 +60,9 @@ qt_for() {
     # The options file sets: qt_name, qt_fixed_prefix, qt_compiler (what compiles Qt, by its
     # version), qt_configure (cmake, or Qt's configure script, which takes CMake's arguments in
     # qt_cmake_arguments), qt_arguments, qt_features_off, and qt_inputs (other files that
-    # configure Qt, such as a toolchain file); and may define qt_after_install WORK PREFIX.
-    unset -f qt_after_install
+    # configure Qt, such as a toolchain file); and may define qt_change_source SOURCE, which
+    # changes the unpacked source before it is configured, and qt_after_install WORK PREFIX.
+    unset -f qt_change_source qt_after_install
     qt_cmake_arguments=() qt_inputs=()
     # shellcheck source=/dev/null
     source "$options"
@@ -78,6 +79,9 @@ qt_for() {
     mkdir -p "$work/build"
     echo "== fetching the source of $qt_source_package $qt_source_version"
     fetch_qt_source "$work"
+    if declare -F qt_change_source >/dev/null; then
+        qt_change_source "$work/source"
+    fi
 
     echo "== configuring Qt $qt_version for $target"
     local path_maps="-ffile-prefix-map=$work/source=qt-source -ffile-prefix-map=$work/build=qt-build"
