@@ -36,6 +36,8 @@ from serve import Site, serve  # noqa: E402
 # Qt draws each window's frame in the page: its close box stands this far from the client area's
 # top right corner.
 CLOSE_BOX_FROM_TOP_RIGHT = (-11, -14)
+# The height of the title bar above each window's client area.
+TITLE_BAR = 24
 # How long anything may take to show: the first start compiles the program.
 PATIENCE = 60
 
@@ -189,8 +191,7 @@ def box_area(with_box, without_box):
     if not changed:
         return (left, top, 1, 1)
     x0, y0, x1, y1 = changed
-    title = 24
-    return (left + x0, top + y0 + title, x1 - x0, max(1, y1 - y0 - title))
+    return (left + x0, top + y0 + TITLE_BAR, x1 - x0, max(1, y1 - y0 - TITLE_BAR))
 
 
 def play(site):
@@ -579,12 +580,14 @@ def phone(site):
             x, y, w, h = box
             return region(image, map_left + x, map_top + y, w, h)
 
-        def tap(name):
-            """A finger on a control, at page coordinates (which the browser maps from the scaled view)."""
-            left, top, width, height = on_screen(name)
-            point = {'x': left + width / 2, 'y': top + height / 2}
-            driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
+        def tap_at(x, y):
+            """A finger on the page, at page coordinates (which the browser maps from the scaled view)."""
+            driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
             driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+        def tap(name):
+            left, top, width, height = on_screen(name)
+            tap_at(left + width / 2, top + height / 2)
 
         check(page.wait(lambda: page.text('notice') == ''
                         and like(map_part(shot(), CLEAR_PART_OF_MAP), region(background, *CLEAR_PART_OF_MAP))),
@@ -615,6 +618,19 @@ def phone(site):
         tap('Form3.Command6')  # "대기"
         check(page.wait(lambda: not like(region(shot(), *on_screen('Form3')), region(before, *on_screen('Form3')), 1), 10),
               'a tap on "대기" asked')
+        # The box is what changed, less the title bars that went grey as it came to the front,
+        # down to its bottom edge, the lowest line that changed across its width; its buttons
+        # stand in its bottom row, "예" on the left.
+        changed = ImageChops.difference(shot(), before).convert('L').point(lambda level: 255 if level > 8 else 0)
+        for name in ('Form1', 'Form2', 'Form3'):
+            left, top, width, _ = on_screen(name)
+            changed.paste(0, (left, max(0, top - TITLE_BAR), left + width, top))
+        left, top, right, lowest = changed.getbbox()
+        bottom = max(y for y in range(top, lowest)
+                     if sum(1 for x in range(left, right) if changed.getpixel((x, y))) > 0.9 * (right - left))
+        tap_at(left + 0.28 * (right - left), top + 0.76 * (bottom - top))
+        check(page.wait(lambda: (told(driver)[1] or ('', '', ''))[1:3] == (heard.PANEL, heard.TURN_OVER), 10),
+              'a tap on "예" answered the box: the turn is over')
         errors = page.errors()
         check(not errors, 'no errors on the console: %s' % errors)
 
