@@ -635,6 +635,32 @@ def phone(site):
         check(not errors, 'no errors on the console: %s' % errors)
 
 
+def small_window(site):
+    """A desktop browser's window smaller than the game's screen: the whole of it in view,
+    scaled to fit, and a click lands where it is shown."""
+    with served(site) as (driver, address, _, _):
+        driver.set_window_size(540, 405)
+        page = Page(driver, address)
+        check(page.wait(lambda: (told(driver)[1] or ('', ''))[1] == heard.PORTRAIT),
+              'in a small window the game started with the portrait window in front')
+        # The canvas as shown, and as laid out, which is what the program is told.
+        width, height, shown, laid_out = driver.execute_script(
+            'const canvas = document.getElementById("screen");'
+            'return [innerWidth, innerHeight, HTMLElement.prototype.getBoundingClientRect.call(canvas).width,'
+            '        canvas.offsetWidth]')
+        scale = shown / laid_out
+        right = max(on_screen(name)[0] + on_screen(name)[2] for name in ('Form1', 'Form2', 'Form3'))
+        bottom = max(on_screen(name)[1] + on_screen(name)[3] for name in ('Form1', 'Form2', 'Form3'))
+        check(right * scale <= width and bottom * scale <= height,
+              'the whole screen (%d x %d) is in the %d x %d window, scaled by %.2f' % (right, bottom, width, height, scale))
+        left, top, w, h = on_screen('Form1.Command1')  # "다음.."
+        page.click(int((left + w / 2) * scale), int((top + h / 2) * scale))
+        check(page.wait(lambda: (told(driver)[1] or ('', '', ''))[2].startswith(heard.SECOND_SPEAKER), 10),
+              'a click on "다음.." where it is shown advanced the briefing')
+        errors = page.errors()
+        check(not errors, 'no errors on the console: %s' % errors)
+
+
 def offline(site):
     """After one visit, the game starts and plays with the server gone."""
     with served(site) as (driver, address, folder, server):
@@ -667,6 +693,7 @@ def main():
     play(site)
     screen_reader(site)
     phone(site)
+    small_window(site)
     offline(site)
     closes_after_a_click_on_the_page(site)
     missing_picture(site)
