@@ -16,7 +16,8 @@
 # missing from the list leaves a box that never closes, as the browser test finds; -Oz, which
 # merges functions the list names with others, does the same. The page writes the pictures with
 # the file system's functions.
-set(qelvo_web_link_options "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536" -Os)
+set(qelvo_web_link_options "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
+    "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_LIST_DIR}/asyncify-only.txt" -Os)
 target_link_options(qelvo PRIVATE ${qelvo_web_link_options})
 set_target_properties(qelvo PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS FS)
 set_property(TARGET qelvo APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/asyncify-only.txt)
@@ -25,8 +26,7 @@ set_property(TARGET qelvo APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}
 # Qt's.
 target_compile_options(qelvo_core PRIVATE -fexceptions)
 target_compile_options(qelvo PRIVATE -fexceptions)
-set(qelvo_web_link_libraries -sASYNCIFY_IMPORTS=qt_asyncify_suspend_js,qt_asyncify_resume_js,invoke_*
-    -sASYNCIFY_ONLY=@${CMAKE_CURRENT_LIST_DIR}/asyncify-only.txt)
+set(qelvo_web_link_libraries -sASYNCIFY_IMPORTS=qt_asyncify_suspend_js,qt_asyncify_resume_js,invoke_*)
 target_link_libraries(qelvo PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 ${qelvo_web_link_libraries})
 
 file(GLOB picture_files RELATIVE ${PROJECT_SOURCE_DIR}/picture ${PROJECT_SOURCE_DIR}/picture/*.bmp)
