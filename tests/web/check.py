@@ -3,7 +3,7 @@
 """The game for the browser, played in a real one: the site that tools/web builds, served from
 127.0.0.1, in headless Chromium driven with real mouse and key events at page coordinates. What
 the page shows is read from its pixels and compared with the game's own pictures at the places
-tests/layout.txt gives.
+tests/layout.txt gives; what it tells a screen reader is read from Chromium's accessibility tree.
 
 usage: check.py SITE-FOLDER
 Needs Debian's chromium, chromium-driver, python3-selenium and python3-pil."""
