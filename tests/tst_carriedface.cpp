@@ -92,26 +92,45 @@ private Q_SLOTS:
         expectCovered(QStringLiteral("\"%1\"").arg(text), text);
     }
 
-    // Qt's own texts that the game's windows can show: the dialogue box's context menu and the
-    // buttons of a box.
+    // Qt's own texts that the game's windows can show (the dialogue box's context menu, its
+    // scroll bar's, the key names there, the buttons of a box, the layout's direction), as the
+    // cut copy of Qt's Korean texts the builds carry translates them: as the whole file does.
     void qtTexts_data()
     {
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
         for (const char *text : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
             QTest::addRow("%s", text) << QStringLiteral("QWidgetTextControl") << QString::fromLatin1(text);
+        for (const char *text : {"Scroll here", "Top", "Bottom", "Page up", "Page down", "Scroll up", "Scroll down"})
+            QTest::addRow("%s", text) << QStringLiteral("QScrollBar") << QString::fromLatin1(text);
+        for (const char *text : {"Ctrl", "Shift", "Del", "Ins"})
+            QTest::addRow("%s", text) << QStringLiteral("QShortcut") << QString::fromLatin1(text);
         for (const char *text : {"&Yes", "&No", "OK", "Cancel"})
             QTest::addRow("%s", text) << QStringLiteral("QPlatformTheme") << QString::fromLatin1(text);
+        QTest::addRow("layout direction") << QStringLiteral("QGuiApplication") << QStringLiteral("QT_LAYOUT_DIRECTION");
     }
     void qtTexts()
     {
         QFETCH(QString, context);
         QFETCH(QString, source);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(QELVO_QT_KOREAN_FILE)));
-        const QString text = translator.translate(qPrintable(context), qPrintable(source));
-        QVERIFY2(!text.isEmpty(), "Qt's Korean texts have no translation of it");
+        QTranslator whole, carried;
+        QVERIFY(whole.load(QStringLiteral(QELVO_QT_KOREAN_FILE)));
+        QVERIFY(carried.load(QStringLiteral(QELVO_CARRIED_TEXTS)));
+        const QString text = carried.translate(qPrintable(context), qPrintable(source));
+        QVERIFY2(!text.isEmpty(), "the carried copy of Qt's Korean texts has no translation of it");
+        QCOMPARE(text, whole.translate(qPrintable(context), qPrintable(source)));
         expectCovered(text, text);
+    }
+
+    // What the cut leaves out is left out: the carried copy is no whole file.
+    void qtTextsCut()
+    {
+        QTranslator whole, carried;
+        QVERIFY(whole.load(QStringLiteral(QELVO_QT_KOREAN_FILE)));
+        QVERIFY(carried.load(QStringLiteral(QELVO_CARRIED_TEXTS)));
+        QVERIFY(!whole.translate("QFileDialog", "Open").isEmpty());
+        QVERIFY(carried.translate("QFileDialog", "Open").isEmpty());
+        QVERIFY(QFile(QStringLiteral(QELVO_CARRIED_TEXTS)).size() < QFile(QStringLiteral(QELVO_QT_KOREAN_FILE)).size() / 4);
     }
 
     // What a player may type into the dialogue box: every Hangul syllable of KS X 1001, and the
