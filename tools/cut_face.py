@@ -13,11 +13,12 @@
 # without it, and a page downloads every byte.
 #
 # usage: cut_face.py [--without-hinting] FACE.ttf QT_KOREAN.qm OUTPUT.ttf SOURCE...
-import struct
 import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
+
+import cut_qt_texts as qt_texts
 
 KS_X_1001_SYLLABLES = [bytes([high, low]).decode("euc_kr") for high in range(0xB0, 0xC9) for low in range(0xA1, 0xFF)]
 COMPATIBILITY_JAMO = [chr(code) for code in range(0x3131, 0x318F)]
@@ -26,34 +27,11 @@ COMPATIBILITY_JAMO = [chr(code) for code in range(0x3131, 0x318F)]
 def translations(path):
     """The translated texts of a Qt message file (.qm)."""
     data = open(path, "rb").read()
-    at = 16  # the file's magic number
     texts = []
-    while at < len(data):
-        tag, length = data[at], struct.unpack_from(">I", data, at + 1)[0]
-        section = data[at + 5:at + 5 + length]
-        at += 5 + length
-        if tag != 0x69:  # messages
-            continue
-        # Each message: tagged fields up to an end tag (1). 3 is a translation in UTF-16, 5 four
-        # bytes of nothing; 6, 7 and 8 (source text, context, comment) carry a length.
-        where = 0
-        while where < len(section):
-            field = section[where]
-            where += 1
-            if field == 1:
-                continue
-            if field == 5:
-                where += 4
-                continue
-            if field not in (3, 6, 7, 8):
-                raise ValueError(f"{path}: a message field of kind {field}, which this reader does not know")
-            size = struct.unpack_from(">I", section, where)[0]
-            where += 4
-            if size == 0xFFFFFFFF:
-                continue
-            if field == 3:
-                texts.append(section[where:where + size].decode("utf-16-be"))
-            where += size
+    for tag, section in qt_texts.sections(data, path):
+        if tag == qt_texts.MESSAGES:
+            texts += [fields[qt_texts.TRANSLATION].decode("utf-16-be")
+                      for _, _, fields in qt_texts.messages(section, path) if qt_texts.TRANSLATION in fields]
     return texts
 
 

@@ -5,7 +5,8 @@
 # Cuts Qt's Korean texts (a .qm message file) that the Windows and browser builds carry down to
 # the contexts the game's windows can show: of Qt's 1,785 translations (file dialogs, network
 # errors, printing, ...) a few dozen can appear there. The messages kept are copied as they are,
-# with their hashes, so that Qt looks them up as in the whole file.
+# with their hashes, so that Qt looks them up as in the whole file. tools/cut_face.py reads Qt's
+# texts with this file's reader.
 #
 # usage: cut_qt_texts.py QT_KOREAN.qm OUTPUT.qm CONTEXT...
 import struct
@@ -13,7 +14,7 @@ import sys
 
 MAGIC = bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd")
 HASHES, MESSAGES = 0x42, 0x69
-END, OBSOLETE, CONTEXT = 1, 5, 7
+END, TRANSLATION, OBSOLETE, CONTEXT = 1, 3, 5, 7
 
 
 def sections(data, path):
@@ -27,10 +28,11 @@ def sections(data, path):
 
 
 def messages(section, path):
-    """Each message of a messages section: (offset, bytes, context)."""
+    """Each message of a messages section: (offset, bytes, fields), fields by kind: 3 the
+    translation in UTF-16, 6, 7 and 8 the source text, context and comment."""
     where = 0
     while where < len(section):
-        start, context = where, None
+        start, fields = where, {}
         while True:
             field = section[where]
             where += 1
@@ -39,16 +41,19 @@ def messages(section, path):
             if field == OBSOLETE:
                 where += 4
                 continue
-            if field not in (3, 6, 7, 8):
+            if field not in (TRANSLATION, 6, CONTEXT, 8):
                 raise ValueError(f"{path}: a message field of kind {field}, which this reader does not know")
             size = struct.unpack_from(">I", section, where)[0]
             where += 4
             if size == 0xFFFFFFFF:
                 continue
-            if field == CONTEXT:
-                context = section[where:where + size].decode("latin-1")
+            fields[field] = section[where:where + size]
             where += size
-        yield start, section[start:where], context
+        yield start, section[start:where], fields
+
+
+def context(fields):
+    return fields[CONTEXT].decode("latin-1") if CONTEXT in fields else None
 
 
 def main():
@@ -62,13 +67,13 @@ def main():
     if tags.count(HASHES) != 1 or tags.count(MESSAGES) != 1:
         raise ValueError(f"{path}: a message file without one table of hashes and one of messages")
     kept, moved = bytearray(), {}
-    for offset, message, context in messages(dict(found)[MESSAGES], path):
-        if context in wanted:
+    for offset, message, fields in messages(dict(found)[MESSAGES], path):
+        if context(fields) in wanted:
             moved[offset] = len(kept)
             kept += message
     table = dict(found)[HASHES]
     pairs = sorted((hash_, moved[offset]) for hash_, offset in struct.iter_unpack(">II", table) if offset in moved)
-    missing = wanted - {context for _, _, context in messages(bytes(kept), output)}
+    missing = wanted - {context(fields) for _, _, fields in messages(bytes(kept), output)}
     if missing:
         raise ValueError(f"{path}: no texts of {', '.join(sorted(missing))}")
     result = bytearray(MAGIC)

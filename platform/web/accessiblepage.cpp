@@ -117,29 +117,31 @@ void showFocus()
     if (!window || (control && control->window() != window))
         control = nullptr;
     QAccessibleInterface *windowFace = window ? QAccessible::queryAccessibleInterface(window) : nullptr;
-    QAccessibleInterface *controlFace = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
-    const QString none;
-    if (!windowFace) {
-        pageShows(0, "", none.utf16(), none.utf16(), 0, "", none.utf16(), none.utf16(), none.utf16(), "");
-        return;
+    QAccessibleInterface *controlFace =
+        windowFace && control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    int shownWindow = 0, shownControl = 0;
+    const char *windowRole = "", *controlRole = "";
+    QString windowName, windowDescription, name, description, value;
+    QByteArray states;
+    if (windowFace) {
+        shownWindow = keyOf(window, lastWindow, windowKey);
+        windowRole = pageRole(windowFace->role());
+        windowName = windowFace->text(QAccessible::Name);
+        // A box has its question as its value, where a window has its description.
+        windowDescription = windowFace->text(QAccessible::Description);
+        if (windowDescription.isEmpty())
+            windowDescription = windowFace->text(QAccessible::Value);
     }
-    // A box has its question as its value, where a window has its description.
-    QString windowDescription = windowFace->text(QAccessible::Description);
-    if (windowDescription.isEmpty())
-        windowDescription = windowFace->text(QAccessible::Value);
-    const QString windowName = windowFace->text(QAccessible::Name);
-    const int shownWindow = keyOf(window, lastWindow, windowKey);
-    if (!controlFace) {
-        pageShows(shownWindow, pageRole(windowFace->role()), windowName.utf16(), windowDescription.utf16(), 0, "",
-                  none.utf16(), none.utf16(), none.utf16(), "");
-        return;
+    if (controlFace) {
+        shownControl = keyOf(control, lastControl, controlKey);
+        controlRole = pageRole(controlFace->role());
+        name = controlFace->text(QAccessible::Name);
+        description = controlFace->text(QAccessible::Description);
+        value = valueOf(controlFace);
+        states = statesOf(controlFace);
     }
-    const QString name = controlFace->text(QAccessible::Name);
-    const QString description = controlFace->text(QAccessible::Description);
-    const QString value = valueOf(controlFace);
-    pageShows(shownWindow, pageRole(windowFace->role()), windowName.utf16(), windowDescription.utf16(),
-              keyOf(control, lastControl, controlKey), pageRole(controlFace->role()), name.utf16(),
-              description.utf16(), value.utf16(), statesOf(controlFace).constData());
+    pageShows(shownWindow, windowRole, windowName.utf16(), windowDescription.utf16(), shownControl, controlRole,
+              name.utf16(), description.utf16(), value.utf16(), states.constData());
 }
 
 // What is to reach the page, in the order it happened: announcements as they were made, and
